@@ -1,0 +1,256 @@
+#include "core/main_window.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QThread>
+
+#include "core/look.h"
+#include "core/module1.h"
+#include "core/widgets.h"
+#include "image/window_data.h"
+#include "link/page_connect.h"
+#include "link/port_listing.h"
+#include "pages/global/page_global.h"
+#include "pages/preset/page_preset.h"
+#include "pages/songset/page_songset.h"
+#include "pages/switch/page_switch.h"
+#include "resources/pictures.h"
+
+namespace {
+
+Main* theMain = nullptr;
+
+QLabel* statusLabel(QWidget* parent, const QString& text, QRect geometry, int pixels, Qt::Alignment align)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(look::system(pixels));
+    label->setAlignment(align | Qt::AlignVCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* tabButton(QWidget* parent, const char* caption, QRect geometry)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(geometry);
+    button->setFont(look::arial(14, true, true));
+    return button;
+}
+
+RoundRect* tabBar(QWidget* parent, int left)
+{
+    auto* bar = new RoundRect(parent, {left, 65, 100, 5}, look::kOrange, Qt::black, 1, 5, 5);
+    bar->hide();
+    return bar;
+}
+
+}  // namespace
+
+Main::Main() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    theMain = this;
+    setWindowTitle(QStringLiteral("ZIVIRIVE Editor v1.30"));
+    setFixedSize(1195, 800);
+
+    Label_Connect = statusLabel(this, QStringLiteral("Not Connected ..."), {550, 25, 213, 20}, 13, Qt::AlignLeft);
+    Area_Logo = new Canvas(this, {851, 23, 324, 40});
+    Label_Percent = statusLabel(this, QStringLiteral("0 %"), {784, 25, 43, 20}, 13, Qt::AlignRight);
+    Btn_Preset = tabButton(this, "PRESET", {20, 40, 110, 30});
+    Btn_SongSet = tabButton(this, "SONG/SET", {120, 35, 110, 40});
+    Btn_Switch = tabButton(this, "SWITCH", {220, 40, 110, 30});
+    Btn_Global = tabButton(this, "GLOBAL", {320, 40, 110, 30});
+    Btn_Option = tabButton(this, "OPTION", {420, 40, 110, 30});
+    Bar_Preset = tabBar(this, 25);
+    Bar_SongSet = tabBar(this, 125);
+    Bar_Switch = tabBar(this, 225);
+    Bar_Global = tabBar(this, 325);
+    Bar_Option = tabBar(this, 425);
+    Page_Connect1 = new Page_Connect(this);
+    Page_Global1 = new Page_Global(this);
+    Page_SongSet1 = new Page_SongSet(this);
+    Page_Preset1 = new Page_Preset(this);
+    Page_Switch1 = new Page_Switch(this);
+    LabelS = statusLabel(this, QString(), {695, 70, 133, 15}, 0, Qt::AlignRight);
+    RoundRectangle1 = new RoundRect(this, {543, 58, 292, 12}, look::kBackground, look::rgb(0x7F7F7F), 0.3, 16, 16);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(549, 57, 280, 10);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    connect(Area_Logo, &Canvas::doubleClick, this, [this](int x, int y) { Area_Logo_DoubleClick(x, y); });
+    connect(Btn_Preset, &QPushButton::clicked, this, [this] { Btn_Preset_Action(); });
+    connect(Btn_SongSet, &QPushButton::clicked, this, [this] { Btn_SongSet_Action(); });
+    connect(Btn_Switch, &QPushButton::clicked, this, [this] { Btn_Switch_Action(); });
+    connect(Btn_Global, &QPushButton::clicked, this, [this] { Btn_Global_Action(); });
+    connect(Btn_Option, &QPushButton::clicked, this, [this] { Btn_Option_Action(); });
+
+    // The window's Open event: every control exists now.
+    Event_Open();
+}
+
+Main::~Main()
+{
+    if (theMain == this)
+        theMain = nullptr;
+}
+
+Main* Main::instance() { return theMain; }
+
+void Main::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), look::kBackground);
+}
+
+void Main::Event_Open()
+{
+    Module1::SelectPbar = ProgressBar1;
+    Pictures::fillRegistries();
+    Module1::SelectArea_CB = {Page_Connect1->CB_Area1, Page_Connect1->CB_Area2, Page_Connect1->CB_Area3};
+    IniOpen();
+}
+
+void Main::IniOpen()
+{
+    using namespace Module1;
+    Page_Connect& page = *Page_Connect1;
+
+    Area_Logo->setBackdrop(Pictures::Logo());
+    ChkBitConnect = 0;
+    ChkBitData = 0;
+    LabelS->hide();
+
+    Page_Connect1->show();
+    Page_Preset1->hide();
+    Page_SongSet1->hide();
+    Page_Switch1->hide();
+    Page_Global1->hide();
+
+    Btn_Option->setEnabled(true);
+    for (QPushButton* tab : {Btn_Preset, Btn_SongSet, Btn_Switch, Btn_Global})
+        tab->setEnabled(false);
+    Bar_Option->show();
+    for (RoundRect* bar : {Bar_Preset, Bar_SongSet, Bar_Switch, Bar_Global})
+        bar->hide();
+
+    for (QTimer* timer : {&page.Tmr_Tx, &page.Tmr_Rx, &page.Tmr_Err, &page.Tmr_Disp, &Page_Global1->Timer1})
+        timer->stop();
+
+    for (QPushButton* button :
+         {page.Btn_Connect, page.Btn_Dump, page.Btn_Load, page.Btn_Save, page.Btn_Firmware, page.Btn_Update})
+        button->setEnabled(false);
+
+    setProgress(0, QString());
+
+    FillPortLists(page.PMenu_MidiIn, page.PMenu_MidiOut);
+
+    page.Slider1->setMaximum(20);
+    page.Slider1->setMinimum(0);
+    page.Slider1->setValue(20);
+    MidiSpeed = 10;
+
+    static const char* const kAreaRows[] = {" ALL DATA", "  PRESET", "   SONG", "   SET", "  SWITCH", "  GLOBAL"};
+    for (QComboBox* box : SelectArea_CB) {
+        const QSignalBlocker block(box);
+        box->clear();
+        box->setEditText(QString());
+    }
+    {
+        const QSignalBlocker block(SelectArea_CB[0]);
+        for (const char* row : kAreaRows)
+            SelectArea_CB[0]->addItem(QString::fromUtf8(row));
+        SelectArea_CB[0]->setCurrentIndex(0);
+    }
+    for (QComboBox* box : SelectArea_CB)
+        box->setEnabled(false);
+}
+
+void Main::setProgress(int value, const QString& percent)
+{
+    ProgressBar1->setValue(value);
+    Label_Percent->setText(percent);
+}
+
+// Paints the window for 10 ms (at most 10000 repaints) with no page shown, before the next one shows.
+void Main::DelayScreen()
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 10000; ++i) {
+        QThread::yieldCurrentThread();
+        repaint();
+        if (clock.nsecsElapsed() >= 10'000'000)
+            break;
+    }
+}
+
+void Main::switchTab(Tab tab)
+{
+    QWidget* pages[] = {Page_Connect1, Page_Preset1, Page_SongSet1, Page_Switch1, Page_Global1};
+    QWidget* shown = nullptr;
+    switch (tab) {
+    case Tab::Option: shown = Page_Connect1; break;
+    case Tab::Preset: shown = Page_Preset1; break;
+    case Tab::SongSet: shown = Page_SongSet1; break;
+    case Tab::Switch: shown = Page_Switch1; break;
+    case Tab::Global: shown = Page_Global1; break;
+    }
+    for (QWidget* page : pages)
+        if (page != shown)
+            page->hide();
+    DelayScreen();
+    shown->show();
+    const std::pair<RoundRect*, Tab> bars[] = {{Bar_Option, Tab::Option},
+                                               {Bar_Preset, Tab::Preset},
+                                               {Bar_SongSet, Tab::SongSet},
+                                               {Bar_Switch, Tab::Switch},
+                                               {Bar_Global, Tab::Global}};
+    for (const auto& [bar, barTab] : bars)
+        bar->setVisible(barTab == tab);
+}
+
+void Main::Btn_Preset_Action()
+{
+    switchTab(Tab::Preset);
+    Page_Preset1->PresetChange = 1;
+    Page_Preset1->DisplayMidiPage(Module1::PresetMidiPage);
+    Page_Preset1->DisplaySwitchTitle(Module1::PresetPgNr);
+    Page_Preset1->DisplayLoopOrder(Module1::PresetNumber);
+}
+
+void Main::Btn_SongSet_Action() { switchTab(Tab::SongSet); }
+
+void Main::Btn_Switch_Action()
+{
+    switchTab(Tab::Switch);
+    Page_Switch1->DisplaySwitchCB(Module1::SwitchSelectedSw);
+}
+
+void Main::Btn_Global_Action() { switchTab(Tab::Global); }
+void Main::Btn_Option_Action() { switchTab(Tab::Option); }
+
+void Main::DisplayFull()
+{
+    Page_Global1->FillGlobalControls();
+    Page_Global1->IniDisplayGlobalCB();
+    Page_Switch1->IniDisplaySwitch();
+    Page_SongSet1->IniDisplaySongSet();
+    Page_Preset1->IniDisplayPreset();
+}
+
+void Main::Area_Logo_DoubleClick(Integer, Integer)
+{
+    if (Module1::ChkBitData == 1)
+        Window_Data::showWindow();
+}

@@ -1,0 +1,63 @@
+// The "MIDI" box: port search, port choice and CONNECT.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/main_window.h"
+#include "core/module1.h"
+#include "link/midi_ports.h"
+#include "link/page_connect.h"
+#include "link/port_listing.h"
+
+void Page_Connect::Btn_Search_Action()
+{
+    PMenu_MidiIn->setEnabled(true);
+    PMenu_MidiOut->setEnabled(true);
+    // Device numbers may change on re-initialising, so open streams go first.
+    Module1::MIDIInput.reset();
+    Module1::MIDIOutput.reset();
+    midiPorts().ReInitialize();
+    FillPortLists(PMenu_MidiIn, PMenu_MidiOut);
+    Module1::ChkBitConnect = 0;
+    Btn_Connect->setEnabled(false);
+    Btn_Dump->setEnabled(false);
+    ControlArea(0);
+    Btn_Load->setEnabled(false);
+    // The chosen ids may no longer name the same devices.
+    Btn_Firmware->setEnabled(false);
+    Btn_Update->setEnabled(false);
+    Main::instance()->Label_Connect->setText(QStringLiteral("Not Connected ..."));
+}
+
+static void takePort(QComboBox* chosen, QComboBox* other, const Module1::Integer* map, Module1::Integer& id,
+                     Page_Connect& page)
+{
+    const int row = chosen->currentIndex();
+    if (row < 0 || row >= Module1::kPortMapSize)
+        return;
+    id = map[row];
+    chosen->setEnabled(false);
+    if (other->currentIndex() >= 0) {
+        page.Btn_Connect->setEnabled(true);
+        page.Btn_Firmware->setEnabled(true);
+        if (page.FirmwareRead)
+            page.Btn_Update->setEnabled(true);
+    }
+}
+
+void Page_Connect::PMenu_MidiIn_Change()
+{
+    takePort(PMenu_MidiIn, PMenu_MidiOut, Module1::MidiInCnt, Module1::IdMidiIn, *this);
+}
+
+void Page_Connect::PMenu_MidiOut_Change()
+{
+    takePort(PMenu_MidiOut, PMenu_MidiIn, Module1::MidiOutCnt, Module1::IdMidiOut, *this);
+}
+
+void Page_Connect::Btn_Connect_Action()
+{
+    BeginActivity(QStringLiteral("Connecting..."));
+    Module1::TmrType = 1;
+    TmrRun1();
+}

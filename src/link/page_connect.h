@@ -1,0 +1,137 @@
+#pragma once
+// The "OPTION" page: MIDI ports and speed, data in and out, firmware update, the transfer timers
+// and the page fields the transfer engine, the image check and the firmware update share.
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class RoundRect;
+
+class Page_Connect : public QWidget {
+    Q_OBJECT
+public:
+    using Integer = std::int64_t;
+    using Byte = std::uint8_t;
+
+    explicit Page_Connect(QWidget* parent);
+    ~Page_Connect() override;
+
+    // Page fields.
+    Integer TxParameter = 0;
+    Integer ErrorAddress[4] = {0, 0, 0, 0};
+    QString ErrorString;
+    static constexpr int kFirmwareRows = 100001;
+    static constexpr int kFirmwareColumns = 51;
+    std::vector<std::array<Byte, kFirmwareColumns>> FirmwareBuffer;
+    Integer FirmwareLine = 0;
+    std::vector<Integer> FirmwareRow;
+    Integer FirmwareCnt = 0;
+    bool ControlEnabled[14] = {};
+    Integer Add[4] = {0, 0, 0, 0};
+    // A firmware file has been cut into the buffers (UPDATE may come back after a port choice).
+    bool FirmwareRead = false;
+
+    // Controls, in creation order.
+    RoundRect* RoundRectangle1;
+    QComboBox* PMenu_MidiIn;
+    QComboBox* PMenu_MidiOut;
+    QPushButton* Btn_Search;
+    QPushButton* Btn_Connect;
+    QLabel* Lb04;
+    QLabel* Lb05;
+    QSlider* Slider1;
+    QLabel* Lb17;
+    QLabel* Lb18;
+    QLabel* Lb19;
+    RoundRect* RoundRectangle2;
+    QPushButton* Btn_Open;
+    QPushButton* Btn_New;
+    QLabel* Lb08;
+    QLabel* Lb09;
+    QPushButton* Btn_Load;
+    QLabel* Lb06;
+    RoundRect* RoundRectangle3;
+    QPushButton* Btn_Save;
+    QLabel* Lb10;
+    QPushButton* Btn_Dump;
+    QLabel* Lb07;
+    QComboBox* CB_Area1;
+    QComboBox* CB_Area2;
+    QComboBox* CB_Area3;
+    QLabel* Lb20;
+    QLabel* Lb21;
+    QLabel* Lb22;
+    QLabel* Label1;
+    QTimer Tmr_Disp;
+    QTimer Tmr_Rx;
+    QTimer Tmr_Tx;
+    QTimer Tmr_Err;
+    QLabel* Lb01;
+    QLabel* Lb11;
+    QLabel* Lb12;
+    RoundRect* RoundRectangle4;
+    QPushButton* Btn_Show;
+    QPushButton* Btn_Firmware;
+    QPushButton* Btn_Update;
+    QLabel* Lb13;
+    QLabel* Lb14;
+    QLabel* Lb15;
+    QLabel* Lb16;
+
+    // Event handlers.
+    void PMenu_MidiIn_Change();
+    void PMenu_MidiOut_Change();
+    void Btn_Search_Action();
+    void Btn_Connect_Action();
+    void Slider1_ValueChanged();
+    void Btn_Open_Action();
+    void Btn_New_Action();
+    void Btn_Load_Action();
+    void Btn_Save_Action();
+    void Btn_Dump_Action();
+    void CB_Area1_TextChanged();
+    void CB_Area2_TextChanged();
+    void CB_Area3_TextChanged();
+    void Tmr_Disp_Action();
+    void Tmr_Rx_Action();
+    void Tmr_Tx_Action();
+    void Tmr_Err_Action();
+    void Btn_Show_Action();
+    void Btn_Firmware_Action();
+    void Btn_Update_Action();
+
+    // Methods.
+    void FileSave();
+    void LoadNewCv();
+    void FileMake();
+    void TmrRun1();
+    Integer FileCheck();
+    Integer GetMidiCheck();
+    void EnabledStore();
+    void EnabledRecall();
+    void ControlArea(Integer flag);
+
+    // Saves the status text and shows an activity text; a pending status reset is completed first.
+    void BeginActivity(const QString& activity);
+
+private:
+    void buildControls();
+    void wireHandlers();
+};
+
+// Switches a timer on or off, as the transfer code says it.
+// Like an enabled flag: switching on a running timer leaves it running undisturbed.
+inline void setTimerOn(QTimer& timer, bool on)
+{
+    if (!on)
+        timer.stop();
+    else if (!timer.isActive())
+        timer.start();
+}
