@@ -201,3 +201,15 @@ void Page_Connect::BeginActivity(const QString& activity)
     Module1::Connect_Status = main.Label_Connect->text();
     main.Label_Connect->setText(activity);
 }
+
+// The status reset, 2 s after an operation ended.
+void Page_Connect::Tmr_Disp_Action()
+{
+    Main& main = *Main::instance();
+    main.setProgress(0, QString());
+    setTimerOn(Tmr_Disp, false);
+    Module1::SysExCnt0 = 0;
+    Module1::SysExCnt1 = 0;
+    Module1::SysExCnt2 = 0;
+    main.Label_Connect->setText(Module1::Connect_Status);
+}

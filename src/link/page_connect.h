@@ -2,6 +2,7 @@
 // The "OPTION" page: MIDI ports and speed, data in and out, firmware update, the transfer timers
 // and the page fields the transfer engine, the image check and the firmware update share.
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -120,6 +121,10 @@ public:
 
     // Saves the status text and shows an activity text; a pending status reset is completed first.
     void BeginActivity(const QString& activity);
+    // The area enabling rule: DUMP AREA enabled, FROM and TO enabled only for a row with a range.
+    void EnableAreaByRow();
+    // Rows of the FROM box for a DUMP AREA row, from FROM row `first` on (the TO box's rows).
+    static QStringList areaRangeRows(int areaRow, int first);
 
 private:
     void buildControls();

@@ -3,7 +3,6 @@
 #include "link/page_connect.h"
 
 void Page_Connect::TmrRun1() {}
-void Page_Connect::Tmr_Disp_Action() {}
 void Page_Connect::Tmr_Rx_Action() {}
 void Page_Connect::Tmr_Tx_Action() {}
 void Page_Connect::Tmr_Err_Action() {}

@@ -1,7 +1,9 @@
 #include "resources/picture_art.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <vector>
 
 #include "core/look.h"
@@ -100,9 +102,19 @@ QPixmap drawBlock(const QString& element, bool selected, bool carry)
         box.adjust(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(box, kBoxRadius, kBoxRadius);
-    p.setPen(QPen(selected ? kSelectEdge : tint.edge, selected ? 2.0 : 1.0));
-    p.setBrush(selected ? kSelectFill : tint.fill);
-    p.drawPath(shape);
+    p.fillPath(shape, selected ? kSelectFill : tint.fill);
+
+    if (carry) {
+        // A folded top right corner in orange, which still shows on the selected fill.
+        const double size = 11.0;
+        QPainterPath corner;
+        corner.moveTo(box.right() - size, box.top());
+        corner.lineTo(box.right(), box.top());
+        corner.lineTo(box.right(), box.top() + size);
+        corner.closeSubpath();
+        p.fillPath(corner.intersected(shape), kCarryMark);
+    }
+    p.strokePath(shape, QPen(selected ? kSelectEdge : tint.edge, selected ? 2.0 : 1.0));
 
     if (output) {
         const double y = kLoopH / 2.0;
@@ -114,25 +126,6 @@ QPixmap drawBlock(const QString& element, bool selected, bool carry)
         p.setPen(Qt::NoPen);
         p.setBrush(selected ? kSelectEdge : tint.edge);
         p.drawPath(arrow);
-    }
-
-    if (carry) {
-        // A folded top right corner, kept clear of the label and of the selected fill.
-        const double size = 11.0;
-        QPainterPath corner;
-        corner.moveTo(box.right() - size, box.top());
-        corner.lineTo(box.right(), box.top());
-        corner.lineTo(box.right(), box.top() + size);
-        corner.closeSubpath();
-        p.save();
-        p.setClipPath(shape);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kCarryMark);
-        p.drawPath(corner);
-        p.restore();
-        p.setPen(QPen(selected ? kSelectEdge : tint.edge, selected ? 2.0 : 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(shape);
     }
 
     p.setFont(look::arial(13, true));
@@ -193,10 +186,8 @@ QPixmap drawInput()
 
 // ---- signal segments -----------------------------------------------------------------------
 
-using Paths = std::vector<QPainterPath>;
-
 struct Shape {
-    Paths lines;
+    std::vector<QPainterPath> lines;
     std::vector<QPointF> dots;  // junctions where a link leaves or joins a line
 };
 
@@ -412,7 +403,8 @@ int segmentNumber(const QString& name, int prefixLength)
         return -1;
     const QChar tens = name.at(prefixLength);
     const QChar ones = name.at(prefixLength + 1);
-    if (!tens.isDigit() || !ones.isDigit() || tens.unicode() > '9' || ones.unicode() > '9')
+    const auto digit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    if (!digit(tens) || !digit(ones))
         return -1;
     const int number = (tens.unicode() - '0') * 10 + (ones.unicode() - '0');
     return number <= 13 ? number : -1;
