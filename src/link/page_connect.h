@@ -121,6 +121,8 @@ public:
 
     // Saves the status text and shows an activity text; a pending status reset is completed first.
     void BeginActivity(const QString& activity);
+    // The check-failure message of the last failed FileCheck: ErrorString, a line break, area - record - frame.
+    QString CheckFailureMessage() const;
     // The area enabling rule: DUMP AREA enabled, FROM and TO enabled only for a row with a range.
     void EnableAreaByRow();
     // Rows of the FROM box for a DUMP AREA row, from FROM row `first` on (the TO box's rows).
