@@ -1,0 +1,76 @@
+// Times FileMake (encodeImage) and FileCheck (checkImage + importImage) over a factory image,
+// each as a ratio to one plain copy of the 175140-byte image measured in the same run.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "image/areas.h"
+#include "image/data_image.h"
+#include "image/factory_defaults.h"
+
+namespace {
+
+using image::Byte;
+using Clock = std::chrono::steady_clock;
+
+Byte dataPreset[642][129], dataSong[481][65], dataSet[61][129], dataSwitch[61][65];
+Byte dataPageTitle[129], dataGlobal[129];
+Byte syxPreset[642][181], syxSong[481][91], syxSet[61][181], syxSwitch[61][91];
+Byte syxPageTitle[181], syxGlobal[181];
+Byte imageOut[image::kImageBytes];
+Byte imageCopy[image::kImageBytes];
+volatile unsigned observed; // where the timed results end up, so none is optimised away
+
+const image::AreaSet kData = {{{&dataPreset[0][0], 129},
+                               {&dataSong[0][0], 65},
+                               {&dataSet[0][0], 129},
+                               {&dataSwitch[0][0], 65},
+                               {&dataPageTitle[0], 129},
+                               {&dataGlobal[0], 129}}};
+const image::AreaSet kFrames = {{{&syxPreset[0][0], 181},
+                                 {&syxSong[0][0], 91},
+                                 {&syxSet[0][0], 181},
+                                 {&syxSwitch[0][0], 91},
+                                 {&syxPageTitle[0], 181},
+                                 {&syxGlobal[0], 181}}};
+
+// Seconds per call of `work`, over `reps` calls.
+template <typename Work> double perCall(int reps, Work work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < reps; ++i)
+        work(i);
+    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
+}
+
+} // namespace
+
+int main()
+{
+    image::loadFactoryDefaults(kData);
+    image::encodeImage(kData, kFrames, imageOut);
+
+    unsigned sink = 0;
+    const double copy = perCall(20000, [&](int i) {
+        imageOut[i % image::kImageBytes] ^= 1; // a changed source every time
+        std::memcpy(imageCopy, imageOut, sizeof imageCopy);
+        imageOut[i % image::kImageBytes] ^= 1;
+        sink += imageCopy[(i * 7919) % image::kImageBytes];
+    });
+    const double fileMake = perCall(500, [&](int i) {
+        image::encodeImage(kData, kFrames, imageOut);
+        sink += imageOut[(i * 7919) % image::kImageBytes];
+    });
+    const double fileCheck = perCall(500, [&](int) {
+        const image::CheckResult check = image::checkImage(imageOut);
+        if (check.result == 0)
+            image::importImage(imageOut, kData);
+        sink += static_cast<unsigned>(check.result) + dataGlobal[0];
+    });
+
+    std::printf("copy of %d bytes: %.2f us\n", image::kImageBytes, copy * 1e6);
+    std::printf("FileMake / copy: %.1f\n", fileMake / copy);
+    std::printf("FileCheck / copy: %.1f\n", fileCheck / copy);
+    observed = sink;
+    return 0;
+}
