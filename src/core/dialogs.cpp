@@ -53,3 +53,4 @@ bool Dialogs::question(const QString& text) { return current->question(text); }
 QString Dialogs::openFileName(const QString& filter) { return current->openFileName(filter); }
 QString Dialogs::saveFileName(const QString& filter) { return current->saveFileName(filter); }
 void Dialogs::setBackend(Backend* backend) { current = backend ? backend : &realDialogs; }
+Dialogs::Backend* Dialogs::backend() { return current; }

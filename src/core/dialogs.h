@@ -22,6 +22,7 @@ public:
 
     // Tests install a scripted backend; nullptr puts the real dialogs back.
     static void setBackend(Backend* backend);
+    static Backend* backend();
 };
 
 // The file type of data and firmware files.

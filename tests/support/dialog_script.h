@@ -8,8 +8,12 @@
 
 class DialogScript : public Dialogs::Backend {
 public:
-    DialogScript() { Dialogs::setBackend(this); }
-    ~DialogScript() override { Dialogs::setBackend(nullptr); }
+    DialogScript() : previous_(Dialogs::backend()) { Dialogs::setBackend(this); }
+    ~DialogScript() override
+    {
+        if (Dialogs::backend() == this)
+            Dialogs::setBackend(previous_);
+    }
 
     // Next answers; a question with no scripted answer is answered OK, a file dialog with Cancel.
     std::deque<bool> answers;
@@ -34,6 +38,7 @@ public:
     QString saveFileName(const QString& filter) override { return next(saveNames, filter); }
 
 private:
+    Dialogs::Backend* previous_;
     QString next(std::deque<QString>& names, const QString& filter)
     {
         filters << filter;
