@@ -40,11 +40,12 @@ mkdir -p "$corpus"
 
 set +e
 "$out/image_check_fuzz" -max_total_time="$seconds" -max_len=175140 -len_control=0 \
-    -artifact_prefix="$out/" "$corpus"
+    -artifact_prefix="$out/" "$corpus" >"$out/fuzz.log" 2>&1
 rc=$?
 set -e
 if [ "$rc" -ne 0 ]; then
+    tail -n 60 "$out/fuzz.log" >&2
     echo "image fuzz run failed (exit $rc); crash input in $out/" >&2
     exit "$rc"
 fi
-echo "image fuzz run passed ($seconds s)"
+echo "image fuzz run passed ($seconds s, $(grep -o 'Done [0-9]* runs' "$out/fuzz.log" | head -n 1))"
