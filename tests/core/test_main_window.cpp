@@ -206,3 +206,13 @@ TEST_F(StartUp, GrabWindowPicture)
     ASSERT_TRUE(window->grab().save(path));
     EXPECT_TRUE(QFile::exists(path));
 }
+
+// Neighbouring tab buttons overlap by 10 pixels; the right-hand one lies above.
+TEST_F(StartUp, OverlapBelongsToTheRightHandTab)
+{
+    Main& w = *window;
+    EXPECT_EQ(w.childAt(125, 50), w.Btn_SongSet);
+    EXPECT_EQ(w.childAt(225, 50), w.Btn_Switch);
+    EXPECT_EQ(w.childAt(425, 50), w.Btn_Option);
+    EXPECT_EQ(w.childAt(100, 67), w.Bar_Preset->isVisible() ? static_cast<QWidget*>(w.Bar_Preset) : w.Btn_Preset);
+}
