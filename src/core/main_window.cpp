@@ -15,6 +15,7 @@
 #include "core/widgets.h"
 #include "image/window_data.h"
 #include "link/page_connect.h"
+#include "link/window_firmware.h"
 #include "link/port_listing.h"
 #include "pages/global/page_global.h"
 #include "pages/preset/page_preset.h"
@@ -111,6 +112,15 @@ void Main::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), look::kBackground);
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    if (Window_Data* viewer = Window_Data::current())
+        viewer->close();
+    if (Window_Firmware* procedure = Window_Firmware::current())
+        procedure->close();
+    QWidget::closeEvent(event);
 }
 
 void Main::Event_Open()

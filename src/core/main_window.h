@@ -78,4 +78,6 @@ private:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // The auxiliary windows end with the main window.
+    void closeEvent(QCloseEvent* event) override;
 };

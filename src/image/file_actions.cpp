@@ -1,16 +1,131 @@
 // NEW, OPEN and SAVE, and the image methods of the connection page.
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
+#include <cstring>
 
+#include "core/dialogs.h"
+#include "core/main_window.h"
 #include "core/module1.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
 #include "link/page_connect.h"
 
-void Page_Connect::Btn_Open_Action() {}
-void Page_Connect::Btn_New_Action() {}
-void Page_Connect::Btn_Save_Action() {}
-void Page_Connect::FileSave() {}
+namespace {
+
+const QString kInvalidData = QStringLiteral("Invalid Data !!!");
+const QString kCanNotSave = QStringLiteral("Can Not Save !!!");
+
+// NEW and OPEN replace the data in memory: ask first once there is some.
+bool mayReplaceData() { return Module1::ChkBitData != 1 || Dialogs::question(kContinueQuestion); }
+
+void enableEditingTabs(Main& main)
+{
+    for (QPushButton* tab : {main.Btn_Preset, main.Btn_SongSet, main.Btn_Switch, main.Btn_Global})
+        tab->setEnabled(true);
+}
+
+// Reads a whole data image into `image`. The length is checked before anything is read, and
+// nothing past the image is ever read, so a wrong or unreadable file leaves `image` untouched.
+bool readImageFile(const QString& name, QByteArray& image)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != image::kImageBytes)
+        return false;
+    QByteArray bytes(image::kImageBytes, '\0');
+    qint64 done = 0;
+    while (done < image::kImageBytes) {
+        const qint64 got = file.read(bytes.data() + done, image::kImageBytes - done);
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    image = bytes;
+    return true;
+}
+
+} // namespace
+
+void Page_Connect::Btn_New_Action()
+{
+    if (!mayReplaceData())
+        return;
+    Main& main = *Main::instance();
+    Module1::ChkBitData = 1;
+    BeginActivity(QStringLiteral("Initializing..."));
+    main.setProgress(0, QStringLiteral("0 %"));
+    Btn_Save->setEnabled(true);
+    enableEditingTabs(main);
+    LoadNewCv();
+    main.DisplayFull();
+    main.setProgress(100, QStringLiteral("100 %"));
+    setTimerOn(Tmr_Disp, true);
+    if (Module1::ChkBitConnect == 1) {
+        Btn_Dump->setEnabled(true);
+        ControlArea(1);
+    }
+}
+
+void Page_Connect::Btn_Open_Action()
+{
+    if (!mayReplaceData())
+        return;
+    const QString name = Dialogs::openFileName(kSyxFilter);
+    Module1::ChkBitError = 0;
+    if (name.isEmpty() || !QFileInfo::exists(name))
+        return;
+
+    QByteArray image;
+    if (!readImageFile(name, image)) {
+        Module1::ChkBitError = 1;
+        Dialogs::message(kInvalidData);
+        return;
+    }
+    std::memcpy(Module1::BufferIn, image.constData(), image::kImageBytes);
+
+    if (FileCheck() != 0) {
+        Dialogs::message(CheckFailureMessage());
+        return;
+    }
+
+    // FileCheck has imported the image, set ChkBitData and seen to SAVE, DUMP and the area boxes.
+    Main& main = *Main::instance();
+    BeginActivity(QStringLiteral("Opening..."));
+    main.setProgress(0, QStringLiteral("0 %"));
+    enableEditingTabs(main);
+    main.DisplayFull();
+    main.setProgress(100, QStringLiteral("100 %"));
+    setTimerOn(Tmr_Disp, true);
+}
+
+void Page_Connect::Btn_Save_Action()
+{
+    FileMake();
+    FileSave();
+}
+
+void Page_Connect::FileSave()
+{
+    QString name = Dialogs::saveFileName(kSyxFilter);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".syx");
+
+    // Written beside the old file and renamed over it only when complete: a failed save keeps it whole.
+    QSaveFile file(name);
+    const bool saved =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(reinterpret_cast<const char*>(Module1::BufferOut), image::kImageBytes) == image::kImageBytes &&
+        file.commit();
+    if (!saved) {
+        file.cancelWriting();
+        Dialogs::message(kCanNotSave);
+    }
+}
 
 void Page_Connect::LoadNewCv() { image::loadFactoryDefaults(Module1::dataAreas()); }
 

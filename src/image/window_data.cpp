@@ -1,21 +1,134 @@
 #include "image/window_data.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
+
+#include "core/combo_snap.h"
+#include "core/look.h"
+#include "core/main_window.h"
+#include "core/module1.h"
+#include "core/widgets.h"
+#include "image/areas.h"
 
 namespace {
+
 QPointer<Window_Data> openViewer;
+
+// AREA rows; a row's index is its area type.
+const char* const kAreaRows[image::kAreaCount] = {"Preset", "Song", "Set", "Switch", "PageTitle", "Utility"};
+
+const char* const kCodeSetting = "DataAccessCode";
+const char* const kFactoryCode = "57394618";
+
+QString threeDigits(int value) { return QStringLiteral("%1").arg(value, 3, 10, QChar('0')); }
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
-Window_Data::Window_Data() : QWidget(nullptr)
+QLabel* caption(QWidget* parent, const char* text, QRect geometry)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setGeometry(geometry);
+    label->setFont(look::system(0, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(label, QPalette::WindowText, Qt::white);
+    return label;
+}
+
+QPushButton* showButton(QWidget* parent, QRect geometry)
+{
+    auto* button = new QPushButton(QStringLiteral("Show"), parent);
+    button->setGeometry(geometry);
+    button->setFont(look::system());
+    // Only the default button answers Return, never the focused one.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox* areaBox(QWidget* parent, QRect geometry)
+{
+    auto* box = new QComboBox(parent);
+    combo::makeEditable(box);
+    box->setGeometry(geometry);
+    box->setFont(look::mono(14));
+    return box;
+}
+
+RoundRect* frame(QWidget* parent, QRect geometry)
+{
+    return new RoundRect(parent, geometry, look::kWindowAux, Qt::white, 0.5, 16, 16);
+}
+
+} // namespace
+
+Window_Data::Window_Data()
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Show Data"));
+    setMinimumSize(64, 64);
+    setMaximumSize(580, 800);
     resize(580, 580);
+    setAutoFillBackground(true);
+    setTextColour(this, QPalette::Window, look::kWindowAux);
+    buildControls();
+    Event_Open();
+}
+
+// Window coordinates of the controls inside a frame are taken relative to that frame.
+void Window_Data::buildControls()
+{
+    RoundRectangle2 = frame(this, {46, 20, 490, 50});
+    Label3 = caption(RoundRectangle2, "PASSWORD", QRect(85, 36, 80, 20).translated(-46, -20));
+    TextField1 = new QLineEdit(RoundRectangle2);
+    TextField1->setGeometry(QRect(180, 35, 157, 22).translated(-46, -20));
+    TextField1->setFont(look::system());
+    TextField1->setEchoMode(QLineEdit::Password);
+    TextField1->setAlignment(Qt::AlignCenter);
+    TextField1->setFrame(true);
+    {
+        QPalette palette = TextField1->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        TextField1->setPalette(palette);
+    }
+    Btn_OK = showButton(RoundRectangle2, QRect(400, 32, 80, 27).translated(-46, -20));
+
+    RoundRectangle1 = frame(this, {46, 100, 491, 54});
+    Label1 = caption(RoundRectangle1, "AREA", QRect(58, 115, 36, 20).translated(-46, -100));
+    CB_Area1 = areaBox(RoundRectangle1, QRect(106, 114, 105, 22).translated(-46, -100));
+    Label2 = caption(RoundRectangle1, "ADDRESS", QRect(223, 115, 72, 20).translated(-46, -100));
+    CB_Area2 = areaBox(RoundRectangle1, QRect(307, 114, 80, 22).translated(-46, -100));
+    Btn_Show = showButton(RoundRectangle1, QRect(435, 112, 80, 27).translated(-46, -100));
+
+    Lb_Data = new QLabel(this);
+    Lb_Data->setGeometry(43, 170, 503, 389);
+    Lb_Data->setTextFormat(Qt::PlainText);
+    Lb_Data->setTextInteractionFlags(Qt::NoTextInteraction);
+    Lb_Data->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Sixteen lines of eight entries with a blank line after each must fit the label: 10 px does.
+    Lb_Data->setFont(look::mono(10));
+    setTextColour(Lb_Data, QPalette::WindowText, Qt::white);
+
+    connect(Btn_OK, &QPushButton::clicked, this, [this] { Btn_OK_Action(); });
+    combo::onCommit(CB_Area1, [this] { CB_Area1_TextChanged(); });
+    connect(Btn_Show, &QPushButton::clicked, this, [this] { Btn_Show_Action(); });
 }
 
 Window_Data* Window_Data::showWindow()
 {
-    if (!openViewer)
+    if (!current())
         openViewer = new Window_Data();
     openViewer->show();
     openViewer->raise();
@@ -23,4 +136,111 @@ Window_Data* Window_Data::showWindow()
     return openViewer;
 }
 
-Window_Data* Window_Data::current() { return openViewer; }
+// A closed viewer is hidden until its deletion comes round: it no longer counts as open.
+Window_Data* Window_Data::current() { return openViewer && openViewer->isVisible() ? openViewer.data() : nullptr; }
+
+QString Window_Data::accessCode()
+{
+    const QString stored = QSettings().value(QString::fromUtf8(kCodeSetting)).toString();
+    // An empty setting would let an empty field in: it counts as no setting.
+    return stored.isEmpty() ? QString::fromUtf8(kFactoryCode) : stored;
+}
+
+void Window_Data::Event_Open()
+{
+    Btn_Show->setEnabled(false);
+    CB_Area1->setEnabled(false);
+    CB_Area2->setEnabled(false);
+    // Return presses the one enabled "Show" button.
+    Btn_OK->setDefault(true);
+    TextField1->setFocus();
+}
+
+void Window_Data::Btn_OK_Action()
+{
+    {
+        const QSignalBlocker block(CB_Area2);
+        CB_Area2->clear();
+    }
+    if (TextField1->text() != accessCode()) {
+        close();
+        return;
+    }
+
+    Lb_Data->clear();
+    {
+        const QSignalBlocker block(CB_Area1);
+        CB_Area1->clear();
+        for (const char* row : kAreaRows)
+            CB_Area1->addItem(QString::fromUtf8(row));
+        CB_Area1->setCurrentIndex(0);
+    }
+    fillAddress(0);
+
+    CB_Area1->setEnabled(true);
+    CB_Area1->setFocus();
+    Btn_OK->setEnabled(false);
+    TextField1->setEnabled(false);
+    Btn_Show->setEnabled(true);
+    CB_Area2->setEnabled(true);
+    Btn_Show->setDefault(true);
+
+    if (Main* main = Main::instance()) {
+        main->LabelS->setVisible(true);
+        main->LabelS->setText(QStringLiteral("0000 / 0000"));
+    }
+    Show_Data();
+}
+
+void Window_Data::fillAddress(int area)
+{
+    const QSignalBlocker block(CB_Area2);
+    CB_Area2->clear();
+    for (int r = 1; r <= image::kAreas[area].records; ++r)
+        CB_Area2->addItem(threeDigits(r));
+    CB_Area2->setCurrentIndex(0);
+}
+
+// The listing stays as it is: only Show renews it.
+void Window_Data::CB_Area1_TextChanged()
+{
+    const int area = combo::snapToList(CB_Area1);
+    if (area < 0 || area >= image::kAreaCount)
+        return;
+    fillAddress(area);
+}
+
+void Window_Data::Btn_Show_Action() { Show_Data(); }
+
+void Window_Data::Show_Data()
+{
+    const int area = CB_Area1->currentIndex();
+    if (area < 0 || area >= image::kAreaCount)
+        return;
+    const image::AreaInfo& info = image::kAreas[area];
+    // A text typed into ADDRESS selects no record: nothing to show.
+    const int record = CB_Area2->currentIndex();
+    if (record < 0 || record >= info.records || CB_Area2->itemText(record) != CB_Area2->currentText())
+        return;
+
+    Lb_Data->clear();
+    const image::Byte* bytes = Module1::dataAreas()[area].row(record);
+    QString text;
+    text.reserve(info.recordBytes * 10 + 64);
+    for (int j = 0; j < info.recordBytes; ++j) {
+        text += threeDigits(j) + QLatin1Char(':') + threeDigits(bytes[j]) + QStringLiteral("   ");
+        if (j % 8 == 7)
+            text += QStringLiteral("\n\n");
+    }
+    Lb_Data->setText(text);
+}
+
+void Window_Data::keyPressEvent(QKeyEvent* event)
+{
+    // An ordinary window: Escape does not close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
