@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "image/area_arrays.h"
 #include "image/areas.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
@@ -13,26 +14,14 @@ namespace {
 using image::Byte;
 using Clock = std::chrono::steady_clock;
 
-Byte dataPreset[642][129], dataSong[481][65], dataSet[61][129], dataSwitch[61][65];
-Byte dataPageTitle[129], dataGlobal[129];
-Byte syxPreset[642][181], syxSong[481][91], syxSet[61][181], syxSwitch[61][91];
-Byte syxPageTitle[181], syxGlobal[181];
+image::DataArrays data;
+image::FrameArrays frames;
 Byte imageOut[image::kImageBytes];
 Byte imageCopy[image::kImageBytes];
 volatile unsigned observed; // where the timed results end up, so none is optimised away
 
-const image::AreaSet kData = {{{&dataPreset[0][0], 129},
-                               {&dataSong[0][0], 65},
-                               {&dataSet[0][0], 129},
-                               {&dataSwitch[0][0], 65},
-                               {&dataPageTitle[0], 129},
-                               {&dataGlobal[0], 129}}};
-const image::AreaSet kFrames = {{{&syxPreset[0][0], 181},
-                                 {&syxSong[0][0], 91},
-                                 {&syxSet[0][0], 181},
-                                 {&syxSwitch[0][0], 91},
-                                 {&syxPageTitle[0], 181},
-                                 {&syxGlobal[0], 181}}};
+const image::AreaSet kData = data.areas();
+const image::AreaSet kFrames = frames.areas();
 
 // Seconds per call of `work`, over `reps` calls.
 template <typename Work> double perCall(int reps, Work work)
@@ -65,7 +54,7 @@ int main()
         const image::CheckResult check = image::checkImage(imageOut);
         if (check.result == 0)
             image::importImage(imageOut, kData);
-        sink += static_cast<unsigned>(check.result) + dataGlobal[0];
+        sink += static_cast<unsigned>(check.result) + data.global[0];
     });
 
     std::printf("copy of %d bytes: %.2f us\n", image::kImageBytes, copy * 1e6);

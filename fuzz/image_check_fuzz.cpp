@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "image/area_arrays.h"
 #include "image/areas.h"
 #include "image/data_image.h"
 
@@ -14,41 +15,8 @@ namespace {
 
 using image::Byte;
 
-struct Areas {
-    Byte preset[642][129];
-    Byte song[481][65];
-    Byte set[61][129];
-    Byte sw[61][65];
-    Byte pageTitle[129];
-    Byte global[129];
-    image::AreaSet rows()
-    {
-        return {{{&preset[0][0], 129},
-                 {&song[0][0], 65},
-                 {&set[0][0], 129},
-                 {&sw[0][0], 65},
-                 {&pageTitle[0], 129},
-                 {&global[0], 129}}};
-    }
-};
-
-struct Frames {
-    Byte preset[642][181];
-    Byte song[481][91];
-    Byte set[61][181];
-    Byte sw[61][91];
-    Byte pageTitle[181];
-    Byte global[181];
-    image::AreaSet rows()
-    {
-        return {{{&preset[0][0], 181},
-                 {&song[0][0], 91},
-                 {&set[0][0], 181},
-                 {&sw[0][0], 91},
-                 {&pageTitle[0], 181},
-                 {&global[0], 181}}};
-    }
-};
+using Areas = image::DataArrays;
+using Frames = image::FrameArrays;
 
 [[noreturn]] void fail(const char* what, long at)
 {
@@ -75,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Areas areas;
     static Frames frames;
     std::memset(&areas, 0x5A, sizeof areas);
-    image::importImage(input.data(), areas.rows());
+    image::importImage(input.data(), areas.areas());
 
     std::vector<Byte> rebuilt(size);
-    image::encodeImage(areas.rows(), frames.rows(), rebuilt.data());
+    image::encodeImage(areas.areas(), frames.areas(), rebuilt.data());
     for (long i = 0; i < image::kImageBytes; ++i) {
         const long b = i % image::kFrameBytes;
         if (b != 0 && b != image::kFrameBytes - 1 && rebuilt[i] != input[i])

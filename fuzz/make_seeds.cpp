@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "image/area_arrays.h"
 #include "image/areas.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
@@ -13,50 +14,17 @@ namespace {
 
 using image::Byte;
 
-struct Areas {
-    Byte preset[642][129];
-    Byte song[481][65];
-    Byte set[61][129];
-    Byte sw[61][65];
-    Byte pageTitle[129];
-    Byte global[129];
-    image::AreaSet rows()
-    {
-        return {{{&preset[0][0], 129},
-                 {&song[0][0], 65},
-                 {&set[0][0], 129},
-                 {&sw[0][0], 65},
-                 {&pageTitle[0], 129},
-                 {&global[0], 129}}};
-    }
-};
-
-struct Frames {
-    Byte preset[642][181];
-    Byte song[481][91];
-    Byte set[61][181];
-    Byte sw[61][91];
-    Byte pageTitle[181];
-    Byte global[181];
-    image::AreaSet rows()
-    {
-        return {{{&preset[0][0], 181},
-                 {&song[0][0], 91},
-                 {&set[0][0], 181},
-                 {&sw[0][0], 91},
-                 {&pageTitle[0], 181},
-                 {&global[0], 181}}};
-    }
-};
+using Areas = image::DataArrays;
+using Frames = image::FrameArrays;
 
 std::vector<Byte> encode(bool factory)
 {
     auto areas = std::make_unique<Areas>();
     auto frames = std::make_unique<Frames>();
     if (factory)
-        image::loadFactoryDefaults(areas->rows());
+        image::loadFactoryDefaults(areas->areas());
     std::vector<Byte> img(image::kImageBytes);
-    image::encodeImage(areas->rows(), frames->rows(), img.data());
+    image::encodeImage(areas->areas(), frames->areas(), img.data());
     return img;
 }
 

@@ -29,14 +29,7 @@ Main* theMain = nullptr;
 
 QLabel* statusLabel(QWidget* parent, const QString& text, QRect geometry, int pixels, Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setFont(look::system(pixels));
-    label->setAlignment(align | Qt::AlignVCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    return label;
+    return makeWhiteLabel(parent, text, geometry, look::system(pixels), align | Qt::AlignVCenter);
 }
 
 QPushButton* tabButton(QWidget* parent, const char* caption, QRect geometry)

@@ -1,92 +1,60 @@
 #include "core/widgets.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
-static QRectF inset(const QRect& r, double penWidth)
-{
-    const double half = penWidth / 2.0;
-    return QRectF(r).adjusted(half, half, -half, -half);
-}
-
-static void preparePen(QPainter& painter, QColor border, double width)
-{
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    if (width > 0) {
-        QPen pen(border);
-        pen.setWidthF(width);
-        painter.setPen(pen);
-    } else {
-        painter.setPen(Qt::NoPen);
-    }
-}
-
-RoundRect::RoundRect(QWidget* parent, QRect geometry, QColor fill, QColor border, double borderWidth,
-                     double cornerWidth, double cornerHeight)
-    : QWidget(parent), fill_(fill), border_(border), borderWidth_(borderWidth),
-      radiusX_(cornerWidth / 2.0), radiusY_(cornerHeight / 2.0)
-{
-    setGeometry(geometry);
-}
-
-void RoundRect::setFillColor(QColor color)
-{
-    fill_ = color;
-    update();
-}
-
-void RoundRect::setBorderColor(QColor color)
-{
-    border_ = color;
-    update();
-}
-
-void RoundRect::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    preparePen(painter, border_, borderWidth_);
-    painter.setBrush(fill_);
-    painter.drawRoundedRect(inset(rect(), borderWidth_), radiusX_, radiusY_);
-}
-
-void RoundRect::mousePressEvent(QMouseEvent* event)
-{
-    emit mouseDown();
-    event->accept();
-}
-
-OvalShape::OvalShape(QWidget* parent, QRect geometry, QColor fill, QColor border, double borderWidth)
+FilledShape::FilledShape(QWidget* parent, QRect geometry, QColor fill, QColor border, double borderWidth)
     : QWidget(parent), fill_(fill), border_(border), borderWidth_(borderWidth)
 {
     setGeometry(geometry);
 }
 
-void OvalShape::setFillColor(QColor color)
+void FilledShape::setFillColor(QColor color)
 {
     fill_ = color;
     update();
 }
 
-void OvalShape::setBorderColor(QColor color)
+void FilledShape::setBorderColor(QColor color)
 {
     border_ = color;
     update();
 }
 
-void OvalShape::paintEvent(QPaintEvent*)
+void FilledShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    preparePen(painter, border_, borderWidth_);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (borderWidth_ > 0) {
+        QPen pen(border_);
+        pen.setWidthF(borderWidth_);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
     painter.setBrush(fill_);
-    painter.drawEllipse(inset(rect(), borderWidth_));
+    const double half = borderWidth_ / 2.0;
+    drawOutline(painter, QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
-void OvalShape::mousePressEvent(QMouseEvent* event)
+void FilledShape::mousePressEvent(QMouseEvent* event)
 {
     emit mouseDown();
     event->accept();
 }
+
+RoundRect::RoundRect(QWidget* parent, QRect geometry, QColor fill, QColor border, double borderWidth,
+                     double cornerWidth, double cornerHeight)
+    : FilledShape(parent, geometry, fill, border, borderWidth), radiusX_(cornerWidth / 2.0),
+      radiusY_(cornerHeight / 2.0)
+{
+}
+
+void RoundRect::drawOutline(QPainter& painter, const QRectF& inside) { painter.drawRoundedRect(inside, radiusX_, radiusY_); }
+
+void OvalShape::drawOutline(QPainter& painter, const QRectF& inside) { painter.drawEllipse(inside); }
 
 Canvas::Canvas(QWidget* parent, QRect geometry) : QWidget(parent)
 {
@@ -120,4 +88,16 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     emit doubleClick(p.x(), p.y());
     event->accept();
+}
+
+QLabel* makeWhiteLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font, Qt::Alignment align)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(align);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
 }

@@ -3,13 +3,15 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
+class QPainter;
 class QPixmap;
 
-class RoundRect : public QWidget {
+// A filled outline with a border; the two kinds differ only in the outline.
+class FilledShape : public QWidget {
     Q_OBJECT
 public:
-    RoundRect(QWidget* parent, QRect geometry, QColor fill, QColor border, double borderWidth,
-              double cornerWidth, double cornerHeight);
+    FilledShape(QWidget* parent, QRect geometry, QColor fill, QColor border, double borderWidth);
     void setFillColor(QColor color);
     QColor fillColor() const { return fill_; }
     void setBorderColor(QColor color);
@@ -19,6 +21,7 @@ signals:
     void mouseDown();
 
 protected:
+    virtual void drawOutline(QPainter& painter, const QRectF& inside) = 0;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -26,30 +29,29 @@ private:
     QColor fill_;
     QColor border_;
     double borderWidth_;
+};
+
+class RoundRect : public FilledShape {
+    Q_OBJECT
+public:
+    RoundRect(QWidget* parent, QRect geometry, QColor fill, QColor border, double borderWidth, double cornerWidth,
+              double cornerHeight);
+
+protected:
+    void drawOutline(QPainter& painter, const QRectF& inside) override;
+
+private:
     double radiusX_;
     double radiusY_;
 };
 
-class OvalShape : public QWidget {
+class OvalShape : public FilledShape {
     Q_OBJECT
 public:
-    OvalShape(QWidget* parent, QRect geometry, QColor fill, QColor border, double borderWidth);
-    void setFillColor(QColor color);
-    QColor fillColor() const { return fill_; }
-    void setBorderColor(QColor color);
-    QColor borderColor() const { return border_; }
-
-signals:
-    void mouseDown();
+    using FilledShape::FilledShape;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    QColor fill_;
-    QColor border_;
-    double borderWidth_;
+    void drawOutline(QPainter& painter, const QRectF& inside) override;
 };
 
 // Shows one shared picture as its backdrop; an empty backdrop shows nothing.
@@ -72,3 +74,6 @@ protected:
 private:
     const QPixmap* backdrop_ = nullptr;
 };
+
+// A label in white at fixed geometry, as every page and window uses them.
+QLabel* makeWhiteLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font, Qt::Alignment align);

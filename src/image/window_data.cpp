@@ -37,12 +37,8 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, QColor colour)
 
 QLabel* caption(QWidget* parent, const char* text, QRect geometry)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setGeometry(geometry);
-    label->setFont(look::system(0, true));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(label, QPalette::WindowText, Qt::white);
-    return label;
+    return makeWhiteLabel(parent, QString::fromUtf8(text), geometry, look::system(0, true),
+                          Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QPushButton* showButton(QWidget* parent, QRect geometry)
@@ -112,14 +108,10 @@ void Window_Data::buildControls()
     CB_Area2 = areaBox(RoundRectangle1, QRect(307, 114, 80, 22).translated(-46, -100));
     Btn_Show = showButton(RoundRectangle1, QRect(435, 112, 80, 27).translated(-46, -100));
 
-    Lb_Data = new QLabel(this);
-    Lb_Data->setGeometry(43, 170, 503, 389);
+    // Sixteen lines of eight entries with a blank line after each must fit the label: 10 px does.
+    Lb_Data = makeWhiteLabel(this, QString(), {43, 170, 503, 389}, look::mono(10), Qt::AlignLeft | Qt::AlignTop);
     Lb_Data->setTextFormat(Qt::PlainText);
     Lb_Data->setTextInteractionFlags(Qt::NoTextInteraction);
-    Lb_Data->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Sixteen lines of eight entries with a blank line after each must fit the label: 10 px does.
-    Lb_Data->setFont(look::mono(10));
-    setTextColour(Lb_Data, QPalette::WindowText, Qt::white);
 
     connect(Btn_OK, &QPushButton::clicked, this, [this] { Btn_OK_Action(); });
     combo::onCommit(CB_Area1, [this] { CB_Area1_TextChanged(); });

@@ -17,38 +17,23 @@ enum class LabelStyle { BoxCaption, RowCaption, Description, SliderEnd, AreaCapt
 
 QLabel* makeLabel(QWidget* page, const char* text, QRect geometry, LabelStyle style)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), page);
-    label->setGeometry(geometry);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    QFont font;
+    Qt::Alignment align = Qt::AlignCenter;
     switch (style) {
     case LabelStyle::BoxCaption:
-        label->setFont(look::arial(18, true));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        font = look::arial(18, true);
+        align = Qt::AlignLeft | Qt::AlignVCenter;
         break;
     case LabelStyle::RowCaption:
-        label->setFont(look::arial(14, true));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        font = look::arial(14, true);
+        align = Qt::AlignLeft | Qt::AlignVCenter;
         break;
-    case LabelStyle::Description:
-        label->setFont(look::arial(14, true));
-        label->setAlignment(Qt::AlignCenter);
-        break;
-    case LabelStyle::SliderEnd:
-        label->setFont(look::system(13));
-        label->setAlignment(Qt::AlignCenter);
-        break;
-    case LabelStyle::AreaCaption:
-        label->setFont(look::system());
-        label->setAlignment(Qt::AlignCenter);
-        break;
-    case LabelStyle::Tilde:
-        label->setFont(look::system(14, true));
-        label->setAlignment(Qt::AlignCenter);
-        break;
+    case LabelStyle::Description: font = look::arial(14, true); break;
+    case LabelStyle::SliderEnd: font = look::system(13); break;
+    case LabelStyle::AreaCaption: font = look::system(); break;
+    case LabelStyle::Tilde: font = look::system(14, true); break;
     }
-    return label;
+    return makeWhiteLabel(page, QString::fromUtf8(text), geometry, font, align);
 }
 
 QPushButton* makeButton(QWidget* page, const char* caption, QRect geometry)

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "core/look.h"
+#include "core/widgets.h"
 
 namespace {
 QPointer<Window_Firmware> openWindow;
@@ -42,14 +43,9 @@ Window_Firmware::Window_Firmware()
     setPalette(palette);
     setAutoFillBackground(true);
     for (const Line& line : kLines) {
-        auto* label = new QLabel(QString::fromUtf8(line.text), this);
+        QLabel* label = makeWhiteLabel(this, QString::fromUtf8(line.text), {43, line.top, line.width, line.height},
+                                       look::arial(14, true), Qt::AlignLeft | Qt::AlignVCenter);
         label->setObjectName(QString::fromUtf8(line.name));
-        label->setGeometry(43, line.top, line.width, line.height);
-        label->setFont(look::arial(14, true));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QPalette text = label->palette();
-        text.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "image/area_arrays.h"
 #include "image/areas.h"
 
 namespace imagetest {
@@ -16,43 +17,8 @@ using image::Byte;
 using image::kAreas;
 using image::kImageBytes;
 
-struct DataArrays {
-    Byte preset[642][129];
-    Byte song[481][65];
-    Byte set[61][129];
-    Byte sw[61][65];
-    Byte pageTitle[129];
-    Byte global[129];
-
-    AreaSet areas()
-    {
-        return {{{&preset[0][0], 129},
-                 {&song[0][0], 65},
-                 {&set[0][0], 129},
-                 {&sw[0][0], 65},
-                 {&pageTitle[0], 129},
-                 {&global[0], 129}}};
-    }
-};
-
-struct FrameArrays {
-    Byte preset[642][181];
-    Byte song[481][91];
-    Byte set[61][181];
-    Byte sw[61][91];
-    Byte pageTitle[181];
-    Byte global[181];
-
-    AreaSet areas()
-    {
-        return {{{&preset[0][0], 181},
-                 {&song[0][0], 91},
-                 {&set[0][0], 181},
-                 {&sw[0][0], 91},
-                 {&pageTitle[0], 181},
-                 {&global[0], 181}}};
-    }
-};
+using image::DataArrays;
+using image::FrameArrays;
 
 // Zero-filled, on the heap: the arrays are too big for a test's stack.
 inline std::unique_ptr<DataArrays> makeData() { return std::make_unique<DataArrays>(); }
