@@ -125,6 +125,9 @@ void Page_Connect::buildControls()
     // Created running in the original; stopped here, which start-up does anyway.
     Tmr_Disp.setInterval(2000);
     Tmr_Rx.setInterval(10);
+    // The transfer pace is the period itself, at any MIDI speed.
+    Tmr_Rx.setTimerType(Qt::PreciseTimer);
+    Tmr_Tx.setTimerType(Qt::PreciseTimer);
     Tmr_Tx.setInterval(10);
     Tmr_Err.setInterval(1000);
 

@@ -1,11 +1,548 @@
-// The transfer engine: start, send, receive, time-out and status reset.
-#include "core/module1.h"
-#include "link/page_connect.h"
+// The transfer engine: start, send, receive and time-out, and the LOAD and DUMP commands.
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+#include <cstring>
 
-void Page_Connect::TmrRun1() {}
-void Page_Connect::Tmr_Rx_Action() {}
-void Page_Connect::Tmr_Tx_Action() {}
-void Page_Connect::Tmr_Err_Action() {}
-Page_Connect::Integer Page_Connect::GetMidiCheck() { return 0; }
-void Page_Connect::Btn_Load_Action() {}
-void Page_Connect::Btn_Dump_Action() {}
+#include "core/dialogs.h"
+#include "core/main_window.h"
+#include "core/module1.h"
+#include "image/areas.h"
+#include "link/midi_ports.h"
+#include "link/page_connect.h"
+#include "link/sysex.h"
+
+namespace {
+
+using Module1::Byte;
+using Module1::Integer;
+
+// Far above one tick of real traffic (a whole record is 45 events), yet a port that never
+// runs dry cannot hold the user-interface thread.
+constexpr int kMaxEventsPerTick = 2048;
+// A unit goes out at most three times in all: once, and twice again.
+constexpr Integer kMaxResends = 2;
+constexpr int kStreamBuffer = 1000;
+
+const image::AreaInfo& areaOf(Integer type)
+{
+    return image::kAreas[static_cast<size_t>(std::clamp<Integer>(type, 0, 5))];
+}
+
+// Area type of a dump-area code: 1-5 are types 0-4, anything else the global record.
+Integer typeOfCode(Integer code) { return code >= 1 && code <= 5 ? code - 1 : 5; }
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+void setPeriods(Page_Connect& p)
+{
+    const int period = static_cast<int>(std::clamp<Integer>(Module1::MidiSpeed, 10, 30));
+    // Changing the period of a running timer restarts it, so only a real change is applied.
+    for (QTimer* timer : {&p.Tmr_Tx, &p.Tmr_Rx})
+        if (timer->interval() != period)
+            timer->setInterval(period);
+}
+
+// The send side takes over: the next unit, or the same one again.
+void handOverToSend(Page_Connect& p)
+{
+    setPeriods(p);
+    setTimerOn(p.Tmr_Tx, true);
+    setTimerOn(p.Tmr_Rx, false);
+    setTimerOn(p.Tmr_Err, false);
+    setTimerOn(p.Tmr_Disp, false);
+}
+
+// The receive side waits for the reply, the time-out counts its second.
+void handOverToReceive(Page_Connect& p)
+{
+    setTimerOn(p.Tmr_Tx, false);
+    setPeriods(p);
+    setTimerOn(p.Tmr_Rx, true);
+    setTimerOn(p.Tmr_Err, true);
+    setTimerOn(p.Tmr_Disp, false);
+}
+
+void transferTimersOff(Page_Connect& p)
+{
+    setTimerOn(p.Tmr_Tx, false);
+    setTimerOn(p.Tmr_Rx, false);
+    setTimerOn(p.Tmr_Err, false);
+}
+
+// Drops the reply being collected; a LOAD keeps the records it has accepted.
+void forgetPartialReply()
+{
+    using namespace Module1;
+    SysExCnt1 = TmrType == 4 ? std::max<Integer>(SysExCnt1 - SysExCnt0, 0) : 0;
+    SysExCnt0 = 0;
+    ReadingSysEx = 0;
+}
+
+int send(const sysex::Block& block)
+{
+    return Module1::MIDIOutput ? Module1::MIDIOutput->WriteSysEx(0, block.data()) : -1;
+}
+
+// The frames of one record, each a message of its own, in frame order.
+void sendRecordFrames(Integer type, Integer record)
+{
+    const image::AreaInfo& area = areaOf(type);
+    // The page titles and the global area are one record, whatever the address says.
+    if (area.records == 1)
+        record = 0;
+    if (record < 0 || record > area.lastRecord())
+        return;
+    const Byte* frames = Module1::frameArrays()[static_cast<size_t>(area.type)].row(static_cast<int>(record));
+    for (int f = 0; f < area.framesPerRecord; ++f)
+        send(sysex::frameBlock(frames + image::kFrameBytes * f));
+}
+
+// Gives up on the transfer: interface back, then the message.
+void giveUp(Page_Connect& p)
+{
+    using namespace Module1;
+    Main& main = *Main::instance();
+    transferTimersOff(p);
+    setTimerOn(p.Tmr_Disp, false);
+    p.EnabledRecall();
+    ErrorCnt = 0;
+    forgetPartialReply();
+    if (TmrType == 1) {
+        main.Label_Connect->setText(QStringLiteral("Not Connected ..."));
+        p.Btn_Dump->setEnabled(false);
+        p.ControlArea(0);
+        p.Btn_Load->setEnabled(false);
+        ChkBitConnect = 0;
+    } else {
+        main.Label_Connect->setText(Connect_Status);
+        main.ProgressBar1->setValue(0);
+    }
+    main.Label_Percent->setText(QString());
+    Dialogs::message(QStringLiteral("No Response !!!"));
+}
+
+// The same unit again, unless it has gone out three times already.
+void resendOrGiveUp(Page_Connect& p)
+{
+    if (Module1::ErrorCnt < kMaxResends) {
+        ++Module1::ErrorCnt;
+        forgetPartialReply();
+        handOverToSend(p);
+    } else {
+        giveUp(p);
+    }
+}
+
+// A firmware message the port did not take ends the update.
+void firmwareFailed(Page_Connect& p)
+{
+    using namespace Module1;
+    Main& main = *Main::instance();
+    transferTimersOff(p);
+    setTimerOn(p.Tmr_Disp, false);
+    p.EnabledRecall();
+    ErrorCnt = 0;
+    forgetPartialReply();
+    main.Label_Connect->setText(Connect_Status);
+    main.setProgress(0, QString());
+    Dialogs::message(QStringLiteral("Check MIDI Device !!!"));
+}
+
+void showPercent(Integer percent)
+{
+    Main::instance()->setProgress(static_cast<int>(percent), QString::number(percent) + QStringLiteral(" %"));
+}
+
+void showCounter(const std::string& counter) { Main::instance()->LabelS->setText(text(counter)); }
+
+// Reads what is pending into the buffers; true when something did not fit.
+bool readInput()
+{
+    using namespace Module1;
+    if (!MIDIInput)
+        return false;
+    sysex::RxSink sink{BufferIn, kBufferSize, BufferInS, kBufferSSize, SysExCnt1, SysExCnt0};
+    MidiEvent event;
+    for (int n = 0; n < kMaxEventsPerTick; ++n) {
+        if (MIDIInput->Poll() != 1 || MIDIInput->Read(event) != 1)
+            break;
+        sysex::assembleEvent(event.RawData, ReadingSysEx, sink);
+    }
+    return sink.overflow;
+}
+
+// Ended: the evaluation has already resent the unit or given up.
+enum class Outcome { Wait, Send, Finish, Ended };
+
+Outcome refuse(Page_Connect& p)
+{
+    resendOrGiveUp(p);
+    return Outcome::Ended;
+}
+
+Outcome evaluateConnect(Page_Connect& p, bool overflow, bool& oldFirmware)
+{
+    using namespace Module1;
+    if (overflow)
+        return refuse(p);
+    if (SysExCnt1 < sysex::kIdentityReplyBytes)
+        return Outcome::Wait;
+    const sysex::IdentityReply reply = sysex::parseIdentityReply(BufferIn);
+    SysExCnt1 = 0;
+    SysExCnt0 = 0;
+    if (!reply.accepted)
+        return refuse(p);
+
+    Main& main = *Main::instance();
+    main.Label_Connect->setText(text(reply.statusText));
+    Connect_Status = main.Label_Connect->text();
+    main.setProgress(100, QStringLiteral("100 %"));
+    p.EnabledRecall();
+    if (reply.version >= sysex::kMinFirmwareVersion) {
+        p.Btn_Load->setEnabled(true);
+        ChkBitConnect = 1;
+        if (ChkBitData == 1) {
+            p.Btn_Dump->setEnabled(true);
+            p.ControlArea(1);
+        }
+    } else {
+        // Old firmware leaves the editor not connected, whatever an earlier connect gave.
+        oldFirmware = true;
+        ChkBitConnect = 0;
+        p.Btn_Load->setEnabled(false);
+        p.Btn_Dump->setEnabled(false);
+        p.ControlArea(0);
+    }
+    return Outcome::Finish;
+}
+
+Outcome evaluateDumpAck(Page_Connect& p, bool overflow)
+{
+    using namespace Module1;
+    if (overflow)
+        return refuse(p);
+    // Judged only once the acknowledge is complete, so a split one is not taken for two.
+    if (SysExCnt0 < sysex::kDumpAckMinBytes || ReadingSysEx != 0)
+        return Outcome::Wait;
+    if (!sysex::isDumpAck(BufferIn))
+        return refuse(p);
+
+    Outcome outcome = Outcome::Send;
+    ++MidiTxAddress;
+    if (TmrType == 2) {
+        SysExCnt4 += areaOf(MidiTxType).framesPerRecord;
+        if (MidiTxAddress > areaOf(MidiTxType).lastRecord()) {
+            MidiTxAddress = 0;
+            ++MidiTxType;
+            if (MidiTxType > 5) {
+                p.EnabledRecall();
+                outcome = Outcome::Finish;
+            }
+        }
+    } else {
+        SysExCnt4 += areaOf(typeOfCode(p.Add[0])).framesPerRecord;
+        if (MidiTxAddress > MidiTxAddressEnd) {
+            MidiTxAddress = 0;
+            if (p.Add[0] == 4) {
+                // The chosen switch pages are done: their page titles follow.
+                p.Add[0] = 5;
+                MidiTxAddressEnd = 0;
+            } else {
+                p.EnabledRecall();
+                outcome = Outcome::Finish;
+            }
+        }
+    }
+    ErrorCnt = 0;
+    SysExCnt0 = 0;
+    SysExCnt1 = 0;
+    if (TmrType == 2) {
+        showPercent((SysExCnt4 + 8) / 39);
+        showCounter(sysex::counterText(SysExCnt4, 4, image::kImageFrames, 4));
+    } else {
+        const Integer total = std::max<Integer>(p.TxParameter, 1);
+        showPercent(SysExCnt4 * 100 / total);
+        showCounter(sysex::counterText(SysExCnt4, 4, p.TxParameter, 4));
+    }
+    return outcome;
+}
+
+Outcome evaluateLoad(Page_Connect& p, bool overflow)
+{
+    using namespace Module1;
+    const image::AreaInfo& area = areaOf(MidiTxType);
+    const Integer length = area.frameBytes();
+    if (!overflow && SysExCnt0 < length)
+        return Outcome::Wait;
+    // Bytes beyond the record (a frame sent twice) make it a bad record: requested again.
+    if (overflow || SysExCnt0 > length || p.GetMidiCheck() == 1)
+        return refuse(p);
+
+    Outcome outcome = Outcome::Send;
+    SysExCnt2 += SysExCnt0;
+    if (MidiTxAddress >= area.lastRecord()) {
+        if (MidiTxType >= 5) {
+            p.EnabledRecall();
+            outcome = Outcome::Finish;
+        } else {
+            ++MidiTxType;
+            MidiTxAddress = 0;
+        }
+    } else {
+        ++MidiTxAddress;
+    }
+    SysExCnt0 = 0;
+    ErrorCnt = 0;
+    showPercent(SysExCnt2 / 1751);
+    showCounter(sysex::digits(SysExCnt2, 5) + " / " + std::to_string(image::kImageBytes));
+    return outcome;
+}
+
+Outcome evaluateFirmwareAck(Page_Connect& p, bool overflow)
+{
+    using namespace Module1;
+    if (overflow)
+        return refuse(p);
+    if (SysExCnt0 < sysex::kFirmwareAckBytes)
+        return Outcome::Wait;
+    if (!sysex::isFirmwareAck(BufferIn))
+        return refuse(p);
+    ++p.FirmwareCnt;
+    SysExCnt0 = 0;
+    SysExCnt1 = 0;
+    ErrorCnt = 0;
+    const Integer percent = p.FirmwareLine > 0 ? std::min<Integer>(p.FirmwareCnt * 101 / p.FirmwareLine, 100) : 100;
+    showPercent(percent);
+    showCounter(sysex::counterText(p.FirmwareCnt, 4, p.FirmwareLine + 1, 4));
+    return Outcome::Send;
+}
+
+void endOfLoad(Page_Connect& p)
+{
+    using namespace Module1;
+    Main& main = *Main::instance();
+    ChkBitError = 0;
+    if (p.FileCheck() == 0) {
+        for (QPushButton* tab : {main.Btn_Preset, main.Btn_SongSet, main.Btn_Switch, main.Btn_Global})
+            tab->setEnabled(true);
+        main.DisplayFull();
+        setTimerOn(p.Tmr_Disp, true);
+        Dialogs::message(QStringLiteral("The Data has been successfully loaded."));
+        return;
+    }
+    Dialogs::message(p.CheckFailureMessage());
+    // The save offered is of the image just received, not of the one built last.
+    std::memcpy(BufferOut, BufferIn, image::kImageBytes);
+    p.FileSave();
+}
+
+} // namespace
+
+void Page_Connect::TmrRun1()
+{
+    using namespace Module1;
+    Main& main = *Main::instance();
+
+    MidiTxType = 0;
+    MidiTxAddress = 0;
+    SysExCnt0 = 0;
+    SysExCnt1 = 0;
+    SysExCnt2 = 0;
+    SysExCnt4 = 0;
+    FirmwareCnt = 0;
+    ErrorCnt = 0;
+    // Half a message left by an earlier transfer must not swallow the first reply.
+    ReadingSysEx = 0;
+
+    if (TmrType == 3) {
+        MidiTxAddress = Add[1];
+        MidiTxAddressEnd = Add[1] + Add[2];
+        if (Add[0] == 4) {
+            MidiTxAddress = Add[1] * 10;
+            MidiTxAddressEnd = Add[2] * 10 + Add[1] * 10 + 9;
+        } else if (Add[0] == 6) {
+            MidiTxAddress = 0;
+            MidiTxAddressEnd = 0;
+        }
+        // The range never leaves its area, so the send side never reads past a frame array.
+        const Integer last = areaOf(typeOfCode(Add[0])).lastRecord();
+        MidiTxAddress = std::clamp<Integer>(MidiTxAddress, 0, last);
+        MidiTxAddressEnd = std::clamp<Integer>(MidiTxAddressEnd, MidiTxAddress, last);
+        const Integer records = MidiTxAddressEnd - MidiTxAddress + 1;
+        if (Add[0] == 1 || Add[0] == 3 || Add[0] == 6)
+            TxParameter = records * 4;
+        else if (Add[0] == 2)
+            TxParameter = records * 2;
+        else
+            TxParameter = records * 2 + 4;
+    }
+
+    MIDIPort = &midiPorts();
+    // The old streams close before the same devices are opened again.
+    MIDIOutput.reset();
+    MIDIOutput = MIDIPort->NewStream();
+    const int outResult = MIDIOutput->OpenOutput(IdMidiOut, kStreamBuffer, 0);
+    MIDIInput.reset();
+    MIDIInput = MIDIPort->NewStream();
+    const int inResult = MIDIInput->OpenInput(IdMidiIn, kStreamBuffer);
+
+    if (outResult != 0 || inResult != 0) {
+        setPeriods(*this);
+        main.Label_Connect->setText(Connect_Status);
+        Dialogs::message(QStringLiteral("Check MIDI Device !!!"));
+        return;
+    }
+
+    MIDIInput->SetFilter(kFilterAllButSysEx);
+    setTimerOn(Tmr_Tx, true);
+    setTimerOn(Tmr_Rx, false);
+    setTimerOn(Tmr_Err, false);
+    setTimerOn(Tmr_Disp, false);
+    main.setProgress(0, QStringLiteral("0 %"));
+    MidiEvent event;
+    for (int n = 0; n < kMaxEventsPerTick; ++n)
+        if (MIDIInput->Poll() != 1 || MIDIInput->Read(event) != 1)
+            break;
+    setPeriods(*this);
+    EnabledStore();
+}
+
+void Page_Connect::Tmr_Tx_Action()
+{
+    using namespace Module1;
+    switch (TmrType) {
+    case 1:
+        send(sysex::identityRequest());
+        handOverToReceive(*this);
+        break;
+    case 2:
+        sendRecordFrames(MidiTxType, MidiTxAddress);
+        handOverToReceive(*this);
+        break;
+    case 3:
+        sendRecordFrames(typeOfCode(Add[0]), MidiTxAddress);
+        handOverToReceive(*this);
+        break;
+    case 4:
+        send(sysex::recordRequest(MidiTxType, MidiTxAddress));
+        handOverToReceive(*this);
+        break;
+    case 5: {
+        // Only a row of the file read last goes out, and only up to its own F7.
+        const Integer row = FirmwareCnt;
+        int result = -1;
+        if (row >= 0 && row <= FirmwareLine && row < kFirmwareRows) {
+            const Integer last = FirmwareRow[static_cast<size_t>(row)];
+            const auto& message = FirmwareBuffer[static_cast<size_t>(row)];
+            if (last >= 0 && last < kFirmwareColumns && message[static_cast<size_t>(last)] == sysex::kEnd)
+                result = send(sysex::firmwareBlock(message.data(), static_cast<int>(last) + 1));
+        }
+        if (result != 0) {
+            firmwareFailed(*this);
+            break;
+        }
+        if (row < FirmwareLine) {
+            handOverToReceive(*this);
+            break;
+        }
+        Main& main = *Main::instance();
+        transferTimersOff(*this);
+        EnabledRecall();
+        SysExCnt0 = 0;
+        SysExCnt1 = 0;
+        ErrorCnt = 0;
+        const Integer percent = FirmwareLine > 0 ? std::min<Integer>(FirmwareCnt * 101 / FirmwareLine, 100) : 100;
+        showPercent(percent);
+        main.LabelS->setText(text(sysex::counterText(FirmwareCnt + 1, 4, FirmwareLine + 1, 4)));
+        setTimerOn(Tmr_Disp, true);
+        Dialogs::message(QStringLiteral("The firmware has been successfully sent."));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Page_Connect::Tmr_Rx_Action()
+{
+    using namespace Module1;
+    const bool overflow = readInput();
+    bool oldFirmware = false;
+    Outcome outcome = Outcome::Wait;
+    switch (TmrType) {
+    case 1:
+        outcome = evaluateConnect(*this, overflow, oldFirmware);
+        break;
+    case 2:
+    case 3:
+        outcome = evaluateDumpAck(*this, overflow);
+        break;
+    case 4:
+        outcome = evaluateLoad(*this, overflow);
+        break;
+    case 5:
+        outcome = evaluateFirmwareAck(*this, overflow);
+        break;
+    default:
+        break;
+    }
+
+    if (outcome == Outcome::Send)
+        handOverToSend(*this);
+    if (outcome != Outcome::Finish)
+        return;
+
+    transferTimersOff(*this);
+    setTimerOn(Tmr_Disp, true);
+    switch (TmrType) {
+    case 1:
+        if (oldFirmware) {
+            Connect_Status = QStringLiteral("Not Connected...");
+            Dialogs::message(QStringLiteral("Please, Update to the latest firmware !!!"));
+        }
+        break;
+    case 2:
+    case 3:
+        send(sysex::dumpEnd());
+        Dialogs::message(QStringLiteral("The Data has been successfully dumped."));
+        break;
+    case 4:
+        endOfLoad(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+void Page_Connect::Tmr_Err_Action() { resendOrGiveUp(*this); }
+
+Page_Connect::Integer Page_Connect::GetMidiCheck()
+{
+    return sysex::recordCheck(Module1::BufferInS, Module1::MidiTxType, Module1::MidiTxAddress);
+}
+
+void Page_Connect::Btn_Load_Action()
+{
+    if (Module1::ChkBitData == 1 && !Dialogs::question(kContinueQuestion))
+        return;
+    BeginActivity(QStringLiteral("Loading..."));
+    Module1::TmrType = 4;
+    TmrRun1();
+}
+
+void Page_Connect::Btn_Dump_Action()
+{
+    if (Module1::ChkBitData == 1 && !Dialogs::question(kContinueQuestion))
+        return;
+    BeginActivity(QStringLiteral("Dumping..."));
+    const int area = std::max(Module1::SelectArea_CB[0]->currentIndex(), 0);
+    Add[0] = area >= 5 ? 6 : area;
+    Add[1] = std::max(Module1::SelectArea_CB[1]->currentIndex(), 0);
+    Add[2] = std::max(Module1::SelectArea_CB[2]->currentIndex(), 0);
+    Module1::TmrType = Add[0] != 0 ? 3 : 2;
+    FileMake();
+    TmrRun1();
+}

@@ -15,9 +15,15 @@ public:
     {
         if (!open_ || !input_)
             return -1;
+        if (layer_.onPoll)
+            layer_.onPoll();
         if (layer_.pollError)
             return layer_.pollError;
-        return layer_.input.empty() ? 0 : 1;
+        if (layer_.input.empty()) {
+            ++layer_.emptyPolls;
+            return 0;
+        }
+        return 1;
     }
 
     int Read(MidiEvent& event) override
@@ -36,6 +42,8 @@ public:
         const std::uint8_t* end = block + kSysExBlockSize;
         const std::uint8_t* f7 = std::find(block, end, std::uint8_t{0xF7});
         if (f7 == end)
+            return -1;
+        if (layer_.failWritesAfter >= 0 && static_cast<long>(layer_.written.size()) >= layer_.failWritesAfter)
             return -1;
         TestPortLayer::Bytes message(block, f7 + 1);
         layer_.written.push_back(message);

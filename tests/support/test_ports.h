@@ -20,6 +20,8 @@ public:
     int failInput = 0;
     // Non-zero: Poll on the input stream reports this error.
     int pollError = 0;
+    // At or above zero: once this many messages have been written, every write fails and sends nothing.
+    long failWritesAfter = -1;
 
     // Every message written to an open output, up to and including its F7.
     std::vector<Bytes> written;
@@ -28,6 +30,10 @@ public:
 
     // Pending input of the open input stream, as PortMidi events of four bytes.
     std::deque<MidiEvent> input;
+    // Called at every Poll of an open input stream, before it looks at the input (late replies arrive here).
+    std::function<void()> onPoll;
+    // Polls that found no input: one ends every read loop, so this counts the receive ticks.
+    long emptyPolls = 0;
     // Splits a SysEx message into events the way PortMidi delivers them (bytes after F7 zero).
     void queueMessage(const Bytes& message);
     void queueEvent(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3);

@@ -1,0 +1,170 @@
+#pragma once
+// An editor with one MIDI interface and the simulated device behind it, and a stepper that fires
+// the transfer timers' handlers in the order the running timers would.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "image/areas.h"
+#include "image/data_image.h"
+#include "link/page_connect.h"
+#include "link/sysex.h"
+#include "support/app_fixture.h"
+#include "support/sim_device.h"
+
+class TransferTest : public AppFixture {
+protected:
+    using Bytes = SimDevice::Bytes;
+
+    void setUpDevices() override { ports->setDevices({TestPortLayer::both("Interface")}); }
+    // May be called again inside a test for a fresh editor: the old one goes first.
+    void SetUp() override
+    {
+        sim.reset();
+        window.reset();
+        dialogs.reset();
+        AppFixture::SetUp();
+        sim = std::make_unique<SimDevice>(*ports);
+        for (QComboBox* box : {page().PMenu_MidiIn, page().PMenu_MidiOut}) {
+            box->setCurrentIndex(0);
+            emit box->activated(0);
+        }
+    }
+    void TearDown() override
+    {
+        sim.reset();
+        AppFixture::TearDown();
+    }
+
+    Page_Connect& page() { return *window->Page_Connect1; }
+
+    bool transferRunning() { return page().Tmr_Tx.isActive() || page().Tmr_Rx.isActive() || page().Tmr_Err.isActive(); }
+
+    // One tick of whichever transfer timer is due; false when none runs. Receive ticks are
+    // MidiSpeed apart, so the reply time-out fires after 1000 / MidiSpeed of them.
+    bool step()
+    {
+        Page_Connect& p = page();
+        if (p.Tmr_Tx.isActive()) {
+            p.Tmr_Tx_Action();
+            rxSinceSend = 0;
+        } else if (p.Tmr_Err.isActive() && (rxSinceSend >= 1000 / Module1::MidiSpeed || !p.Tmr_Rx.isActive())) {
+            p.Tmr_Err_Action();
+            rxSinceSend = 0;
+        } else if (p.Tmr_Rx.isActive()) {
+            p.Tmr_Rx_Action();
+            ++rxSinceSend;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // Steps until the transfer is idle or `until` holds; false when the tick budget ran out.
+    bool run(const std::function<bool()>& until = {}, long maxTicks = 2'000'000)
+    {
+        for (long i = 0; i < maxTicks; ++i) {
+            if (until && until())
+                return true;
+            if (!step())
+                return !until;
+        }
+        return false;
+    }
+
+    // Runs the real event loop until `done` holds or the time is up.
+    static bool runEventLoop(const std::function<bool()>& done, int timeoutMs)
+    {
+        QEventLoop loop;
+        QTimer check;
+        check.setInterval(50);
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        check.start();
+        loop.exec();
+        return done();
+    }
+
+    void connect()
+    {
+        page().Btn_Connect_Action();
+        run();
+        ASSERT_EQ(Module1::ChkBitConnect, 1);
+    }
+
+    // Editor data from an image, as a successful OPEN leaves it.
+    void giveEditorData(char tag)
+    {
+        const Bytes bytes = SimDevice::markedImage(tag);
+        image::importImage(bytes.data(), Module1::dataAreas());
+        Module1::ChkBitData = 1;
+    }
+
+    // The six data areas, byte for byte.
+    static Bytes dataSnapshot()
+    {
+        using namespace Module1;
+        Bytes all;
+        auto add = [&](const void* p, size_t n) {
+            const auto* b = static_cast<const std::uint8_t*>(p);
+            all.insert(all.end(), b, b + n);
+        };
+        add(DataPreset, sizeof DataPreset);
+        add(DataSong, sizeof DataSong);
+        add(DataSet, sizeof DataSet);
+        add(DataSwitch, sizeof DataSwitch);
+        add(DataPageTitle, sizeof DataPageTitle);
+        add(DataGlobal, sizeof DataGlobal);
+        return all;
+    }
+
+    // The editor's data encoded as an image.
+    Bytes editorImage()
+    {
+        page().FileMake();
+        return Bytes(Module1::BufferOut, Module1::BufferOut + image::kImageBytes);
+    }
+
+    static Bytes wire(const sysex::Block& block)
+    {
+        return Bytes(block.begin(), block.begin() + sysex::wireLength(block));
+    }
+
+    // Enabled states of the ten locked buttons, the three area boxes and the five tabs.
+    std::vector<bool> lockStates()
+    {
+        Page_Connect& p = page();
+        std::vector<bool> states;
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 p.Btn_Search, p.Btn_Connect, p.Btn_New, p.Btn_Open, p.Btn_Load, p.Btn_Show, p.Btn_Firmware,
+                 p.Btn_Update, p.Btn_Save, p.Btn_Dump, p.CB_Area1, p.CB_Area2, p.CB_Area3, window->Btn_Preset,
+                 window->Btn_SongSet, window->Btn_Switch, window->Btn_Global, window->Btn_Option})
+            states.push_back(w->isEnabled());
+        return states;
+    }
+
+    static void pick(QComboBox* box, int row)
+    {
+        box->setCurrentIndex(row);
+        emit box->activated(row);
+    }
+
+    QString status() { return window->Label_Connect->text(); }
+    QString counter() { return window->LabelS->text(); }
+    QString percent() { return window->Label_Percent->text(); }
+    int bar() { return window->ProgressBar1->value(); }
+
+    std::unique_ptr<SimDevice> sim;
+    int rxSinceSend = 0;
+};
