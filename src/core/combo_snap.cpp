@@ -12,6 +12,14 @@ void makeEditable(QComboBox* box)
     box->setCompleter(nullptr);
 }
 
+QComboBox* newEditable(QWidget* parent, QRect geometry)
+{
+    auto* box = new QComboBox(parent);
+    makeEditable(box);
+    box->setGeometry(geometry);
+    return box;
+}
+
 int snapToList(QComboBox* box)
 {
     if (box->count() == 0)

@@ -3,12 +3,16 @@
 // text puts the box on row 0 before its store runs.
 #include <functional>
 
+#include <QRect>
+
 class QComboBox;
+class QWidget;
 
 namespace combo {
 
 // Editable box without completer that inserts nothing.
 void makeEditable(QComboBox* box);
+QComboBox* newEditable(QWidget* parent, QRect geometry);
 
 // Selects the first row whose text equals the box's whole text (blanks and case count);
 // with none, row 0 and its text. Returns the selected row, -1 when the box has no rows.

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "core/module1.h"
+
 namespace {
 
 QWidget* dialogParent()
@@ -52,5 +54,6 @@ void Dialogs::message(const QString& text) { current->message(text); }
 bool Dialogs::question(const QString& text) { return current->question(text); }
 QString Dialogs::openFileName(const QString& filter) { return current->openFileName(filter); }
 QString Dialogs::saveFileName(const QString& filter) { return current->saveFileName(filter); }
+bool Dialogs::confirmWhenData() { return Module1::ChkBitData != 1 || question(kContinueQuestion); }
 void Dialogs::setBackend(Backend* backend) { current = backend ? backend : &realDialogs; }
 Dialogs::Backend* Dialogs::backend() { return current; }

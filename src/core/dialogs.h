@@ -20,6 +20,9 @@ public:
     static QString openFileName(const QString& filter);
     static QString saveFileName(const QString& filter);
 
+    // " Do you want to continue?" before replacing data, asked only while a data image exists.
+    static bool confirmWhenData();
+
     // Tests install a scripted backend; nullptr puts the real dialogs back.
     static void setBackend(Backend* backend);
     static Backend* backend();

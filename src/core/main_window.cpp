@@ -141,8 +141,7 @@ void Main::IniOpen()
     Page_Global1->hide();
 
     Btn_Option->setEnabled(true);
-    for (QPushButton* tab : {Btn_Preset, Btn_SongSet, Btn_Switch, Btn_Global})
-        tab->setEnabled(false);
+    setEditingTabsEnabled(false);
     Bar_Option->show();
     for (RoundRect* bar : {Bar_Preset, Bar_SongSet, Bar_Switch, Bar_Global})
         bar->hide();
@@ -177,6 +176,12 @@ void Main::IniOpen()
     }
     for (QComboBox* box : SelectArea_CB)
         box->setEnabled(false);
+}
+
+void Main::setEditingTabsEnabled(bool enabled)
+{
+    for (QPushButton* tab : {Btn_Preset, Btn_SongSet, Btn_Switch, Btn_Global})
+        tab->setEnabled(enabled);
 }
 
 void Main::setProgress(int value, const QString& percent)

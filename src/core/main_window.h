@@ -69,6 +69,8 @@ public:
     void DisplayFull();
     static Integer Swap(Integer value) { return bits::Swap(value); }
 
+    // PRESET, SONG/SET, SWITCH and GLOBAL, in this order.
+    void setEditingTabsEnabled(bool enabled);
     // The status line's percentage and bar in one step ("" and 0 when idle).
     void setProgress(int value, const QString& percent);
 

@@ -19,15 +19,6 @@ namespace {
 const QString kInvalidData = QStringLiteral("Invalid Data !!!");
 const QString kCanNotSave = QStringLiteral("Can Not Save !!!");
 
-// NEW and OPEN replace the data in memory: ask first once there is some.
-bool mayReplaceData() { return Module1::ChkBitData != 1 || Dialogs::question(kContinueQuestion); }
-
-void enableEditingTabs(Main& main)
-{
-    for (QPushButton* tab : {main.Btn_Preset, main.Btn_SongSet, main.Btn_Switch, main.Btn_Global})
-        tab->setEnabled(true);
-}
-
 // Reads a whole data image into `image`. The length is checked before anything is read, and
 // nothing past the image is ever read, so a wrong or unreadable file leaves `image` untouched.
 bool readImageFile(const QString& name, QByteArray& image)
@@ -51,14 +42,14 @@ bool readImageFile(const QString& name, QByteArray& image)
 
 void Page_Connect::Btn_New_Action()
 {
-    if (!mayReplaceData())
+    if (!Dialogs::confirmWhenData())
         return;
     Main& main = *Main::instance();
     Module1::ChkBitData = 1;
     BeginActivity(QStringLiteral("Initializing..."));
     main.setProgress(0, QStringLiteral("0 %"));
     Btn_Save->setEnabled(true);
-    enableEditingTabs(main);
+    main.setEditingTabsEnabled(true);
     LoadNewCv();
     main.DisplayFull();
     main.setProgress(100, QStringLiteral("100 %"));
@@ -71,7 +62,7 @@ void Page_Connect::Btn_New_Action()
 
 void Page_Connect::Btn_Open_Action()
 {
-    if (!mayReplaceData())
+    if (!Dialogs::confirmWhenData())
         return;
     const QString name = Dialogs::openFileName(kSyxFilter);
     Module1::ChkBitError = 0;
@@ -95,7 +86,7 @@ void Page_Connect::Btn_Open_Action()
     Main& main = *Main::instance();
     BeginActivity(QStringLiteral("Opening..."));
     main.setProgress(0, QStringLiteral("0 %"));
-    enableEditingTabs(main);
+    main.setEditingTabsEnabled(true);
     main.DisplayFull();
     main.setProgress(100, QStringLiteral("100 %"));
     setTimerOn(Tmr_Disp, true);

@@ -53,9 +53,7 @@ QPushButton* showButton(QWidget* parent, QRect geometry)
 
 QComboBox* areaBox(QWidget* parent, QRect geometry)
 {
-    auto* box = new QComboBox(parent);
-    combo::makeEditable(box);
-    box->setGeometry(geometry);
+    QComboBox* box = combo::newEditable(parent, geometry);
     box->setFont(look::mono(14));
     return box;
 }

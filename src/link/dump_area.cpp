@@ -104,7 +104,6 @@ std::array<QPushButton*, 10> lockedButtons(Page_Connect& p)
             p.Btn_Show,   p.Btn_Firmware, p.Btn_Update, p.Btn_Save, p.Btn_Dump};
 }
 
-std::array<QPushButton*, 4> editingTabs(Main& m) { return {m.Btn_Preset, m.Btn_SongSet, m.Btn_Switch, m.Btn_Global}; }
 }  // namespace
 
 void Page_Connect::EnabledStore()
@@ -117,8 +116,7 @@ void Page_Connect::EnabledStore()
     for (QComboBox* box : Module1::SelectArea_CB)
         box->setEnabled(false);
     Main& main = *Main::instance();
-    for (QPushButton* tab : editingTabs(main))
-        tab->setEnabled(false);
+    main.setEditingTabsEnabled(false);
     main.Btn_Option->setEnabled(false);
 }
 
@@ -131,7 +129,6 @@ void Page_Connect::EnabledRecall()
         EnableAreaByRow();
     Main& main = *Main::instance();
     if (Module1::ChkBitData == 1)
-        for (QPushButton* tab : editingTabs(main))
-            tab->setEnabled(true);
+        main.setEditingTabsEnabled(true);
     main.Btn_Option->setEnabled(true);
 }

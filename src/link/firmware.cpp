@@ -56,7 +56,7 @@ void Page_Connect::Btn_Firmware_Action()
 
 void Page_Connect::Btn_Update_Action()
 {
-    if (Module1::ChkBitData == 1 && !Dialogs::question(kContinueQuestion))
+    if (!Dialogs::confirmWhenData())
         return;
     BeginActivity(QStringLiteral("Firmware Updating..."));
     Module1::TmrType = 5;

@@ -57,14 +57,6 @@ QComboBox* makePopup(QWidget* page, QRect geometry)
     return box;
 }
 
-QComboBox* makeAreaBox(QWidget* page, QRect geometry)
-{
-    auto* box = new QComboBox(page);
-    combo::makeEditable(box);
-    box->setGeometry(geometry);
-    return box;
-}
-
 }  // namespace
 
 Page_Connect::Page_Connect(QWidget* parent)
@@ -114,15 +106,15 @@ void Page_Connect::buildControls()
     Lb10 = makeLabel(this, "Save the current edit to a file.", {672, 290, 280, 20}, LS::Description);
     Btn_Dump = makeButton(this, "DUMP", {1020, 377, 95, 28});
     Lb07 = makeLabel(this, "Dump data to TAVRON II", {672, 337, 280, 20}, LS::Description);
-    CB_Area1 = makeAreaBox(this, {625, 380, 110, 22});
-    CB_Area2 = makeAreaBox(this, {755, 380, 110, 22});
-    CB_Area3 = makeAreaBox(this, {881, 380, 110, 22});
+    CB_Area1 = combo::newEditable(this, {625, 380, 110, 22});
+    CB_Area2 = combo::newEditable(this, {755, 380, 110, 22});
+    CB_Area3 = combo::newEditable(this, {881, 380, 110, 22});
     Lb20 = makeLabel(this, "DUMP AREA", {625, 360, 100, 20}, LS::AreaCaption);
     Lb21 = makeLabel(this, "FROM", {749, 360, 100, 20}, LS::AreaCaption);
     Lb22 = makeLabel(this, "TO", {881, 360, 100, 20}, LS::AreaCaption);
     Label1 = makeLabel(this, "~", {865, 381, 17, 20}, LS::Tilde);
 
-    // Created running in the original; stopped here, which start-up does anyway.
+    // Created stopped: start-up would stop them before their first tick anyway.
     Tmr_Disp.setInterval(2000);
     Tmr_Rx.setInterval(10);
     // The transfer pace is the period itself, at any MIDI speed.

@@ -100,16 +100,22 @@ void sendRecordFrames(Integer type, Integer record)
         send(sysex::frameBlock(frames + image::kFrameBytes * f));
 }
 
+// A transfer that ends without its last reply: every timer off, the interface back, nothing half read.
+void stopAndUnlock(Page_Connect& p)
+{
+    transferTimersOff(p);
+    setTimerOn(p.Tmr_Disp, false);
+    p.EnabledRecall();
+    Module1::ErrorCnt = 0;
+    forgetPartialReply();
+}
+
 // Gives up on the transfer: interface back, then the message.
 void giveUp(Page_Connect& p)
 {
     using namespace Module1;
     Main& main = *Main::instance();
-    transferTimersOff(p);
-    setTimerOn(p.Tmr_Disp, false);
-    p.EnabledRecall();
-    ErrorCnt = 0;
-    forgetPartialReply();
+    stopAndUnlock(p);
     if (TmrType == 1) {
         main.Label_Connect->setText(QStringLiteral("Not Connected ..."));
         p.Btn_Dump->setEnabled(false);
@@ -141,11 +147,7 @@ void firmwareFailed(Page_Connect& p)
 {
     using namespace Module1;
     Main& main = *Main::instance();
-    transferTimersOff(p);
-    setTimerOn(p.Tmr_Disp, false);
-    p.EnabledRecall();
-    ErrorCnt = 0;
-    forgetPartialReply();
+    stopAndUnlock(p);
     main.Label_Connect->setText(Connect_Status);
     main.setProgress(0, QString());
     Dialogs::message(QStringLiteral("Check MIDI Device !!!"));
@@ -326,8 +328,7 @@ void endOfLoad(Page_Connect& p)
     Main& main = *Main::instance();
     ChkBitError = 0;
     if (p.FileCheck() == 0) {
-        for (QPushButton* tab : {main.Btn_Preset, main.Btn_SongSet, main.Btn_Switch, main.Btn_Global})
-            tab->setEnabled(true);
+        main.setEditingTabsEnabled(true);
         main.DisplayFull();
         setTimerOn(p.Tmr_Disp, true);
         Dialogs::message(QStringLiteral("The Data has been successfully loaded."));
@@ -526,7 +527,7 @@ Page_Connect::Integer Page_Connect::GetMidiCheck()
 
 void Page_Connect::Btn_Load_Action()
 {
-    if (Module1::ChkBitData == 1 && !Dialogs::question(kContinueQuestion))
+    if (!Dialogs::confirmWhenData())
         return;
     BeginActivity(QStringLiteral("Loading..."));
     Module1::TmrType = 4;
@@ -535,7 +536,7 @@ void Page_Connect::Btn_Load_Action()
 
 void Page_Connect::Btn_Dump_Action()
 {
-    if (Module1::ChkBitData == 1 && !Dialogs::question(kContinueQuestion))
+    if (!Dialogs::confirmWhenData())
         return;
     BeginActivity(QStringLiteral("Dumping..."));
     const int area = std::max(Module1::SelectArea_CB[0]->currentIndex(), 0);

@@ -17,6 +17,7 @@
 #include "image/window_data.h"
 #include "link/page_connect.h"
 #include "support/app_fixture.h"
+#include "support/user_actions.h"
 
 namespace {
 
@@ -78,19 +79,8 @@ protected:
         return *viewer;
     }
 
-    // A user's pick of a row.
-    static void pick(QComboBox* box, int row)
-    {
-        box->setCurrentIndex(row);
-        emit box->activated(row);
-    }
-    // Typing a text and leaving the box.
-    static void type(QComboBox* box, const QString& text)
-    {
-        box->lineEdit()->clear();
-        QTest::keyClicks(box->lineEdit(), text);
-        emit box->lineEdit()->editingFinished();
-    }
+    static void pick(QComboBox* box, int row) { user::pick(box, row); }
+    static void type(QComboBox* box, const QString& text) { user::type(box, text); }
 
     static QStringList rows(QComboBox* box)
     {

@@ -7,6 +7,7 @@
 
 #include "link/page_connect.h"
 #include "support/app_fixture.h"
+#include "support/user_actions.h"
 
 namespace {
 
@@ -17,19 +18,8 @@ protected:
     QComboBox* from() { return page().CB_Area2; }
     QComboBox* to() { return page().CB_Area3; }
 
-    // What a user's pick of a row does: the box's choice signal with the row selected.
-    static void pick(QComboBox* box, int row)
-    {
-        box->setCurrentIndex(row);
-        emit box->activated(row);
-    }
-    // Typing a text and leaving the box.
-    static void type(QComboBox* box, const QString& text)
-    {
-        box->lineEdit()->clear();
-        QTest::keyClicks(box->lineEdit(), text);
-        emit box->lineEdit()->editingFinished();
-    }
+    static void pick(QComboBox* box, int row) { user::pick(box, row); }
+    static void type(QComboBox* box, const QString& text) { user::type(box, text); }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "link/page_connect.h"
 #include "support/app_fixture.h"
+#include "support/user_actions.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ protected:
         ports->setDevices({TestPortLayer::outputOnly("Out"), TestPortLayer::inputOnly("In"), TestPortLayer::both("Both")});
     }
     Page_Connect& page() { return *window->Page_Connect1; }
-    static void choose(QComboBox* box, int row)
-    {
-        box->setCurrentIndex(row);
-        emit box->activated(row);
-    }
+    static void choose(QComboBox* box, int row) { user::pick(box, row); }
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "link/page_connect.h"
 #include "link/sysex.h"
 #include "support/app_fixture.h"
+#include "support/user_actions.h"
 #include "support/sim_device.h"
 
 class TransferTest : public AppFixture {
@@ -154,11 +155,7 @@ protected:
         return states;
     }
 
-    static void pick(QComboBox* box, int row)
-    {
-        box->setCurrentIndex(row);
-        emit box->activated(row);
-    }
+    static void pick(QComboBox* box, int row) { user::pick(box, row); }
 
     QString status() { return window->Label_Connect->text(); }
     QString counter() { return window->LabelS->text(); }
