@@ -27,9 +27,9 @@ namespace {
 
 Main* theMain = nullptr;
 
-QLabel* statusLabel(QWidget* parent, const QString& text, QRect geometry, int pixels, Qt::Alignment align)
+QLabel* statusLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font, Qt::Alignment align)
 {
-    return makeWhiteLabel(parent, text, geometry, look::system(pixels), align | Qt::AlignVCenter);
+    return makeWhiteLabel(parent, text, geometry, font, align | Qt::AlignVCenter);
 }
 
 QPushButton* tabButton(QWidget* parent, const char* caption, QRect geometry)
@@ -56,9 +56,11 @@ Main::Main() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSys
     setWindowTitle(QStringLiteral("ZIVIRIVE Editor v1.30"));
     setFixedSize(1195, 800);
 
-    Label_Connect = statusLabel(this, QStringLiteral("Not Connected ..."), {550, 25, 213, 20}, 13, Qt::AlignLeft);
+    // The identity line must fit its 213 pixels, which the wider application font does not do at 13 px.
+    Label_Connect = statusLabel(this, QStringLiteral("Not Connected ..."), {550, 25, 213, 20}, look::arial(13),
+                                Qt::AlignLeft);
     Area_Logo = new Canvas(this, {851, 23, 324, 40});
-    Label_Percent = statusLabel(this, QStringLiteral("0 %"), {784, 25, 43, 20}, 13, Qt::AlignRight);
+    Label_Percent = statusLabel(this, QStringLiteral("0 %"), {784, 25, 43, 20}, look::arial(13), Qt::AlignRight);
     Btn_Preset = tabButton(this, "PRESET", {20, 40, 110, 30});
     Btn_SongSet = tabButton(this, "SONG/SET", {120, 35, 110, 40});
     Btn_Switch = tabButton(this, "SWITCH", {220, 40, 110, 30});
@@ -74,7 +76,7 @@ Main::Main() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSys
     Page_SongSet1 = new Page_SongSet(this);
     Page_Preset1 = new Page_Preset(this);
     Page_Switch1 = new Page_Switch(this);
-    LabelS = statusLabel(this, QString(), {695, 70, 133, 15}, 0, Qt::AlignRight);
+    LabelS = statusLabel(this, QString(), {695, 70, 133, 15}, look::system(), Qt::AlignRight);
     RoundRectangle1 = new RoundRect(this, {543, 58, 292, 12}, look::kBackground, look::rgb(0x7F7F7F), 0.3, 16, 16);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(549, 57, 280, 10);
