@@ -50,6 +50,20 @@ void encodeImage(const AreaSet& data, const AreaSet& frames, Byte* image)
     }
 }
 
+const char* frameFault(const Byte* frame, int type, Integer record, int counter)
+{
+    for (int b = 11; b <= 42; ++b)
+        if (frame[b] > 0x7F)
+            return kMsgHighValue;
+    if (std::memcmp(frame + 1, kFrameHeader + 1, 6) != 0)
+        return kMsgHeader;
+    if (frame[7] != type || frame[8] != record / 128 || frame[9] != record % 128 || frame[10] != counter)
+        return kMsgCounter;
+    if (frame[43] != checksum(frame + 11))
+        return kMsgChecksum;
+    return nullptr;
+}
+
 CheckResult checkImage(const Byte* image)
 {
     CheckResult check;
@@ -62,25 +76,7 @@ CheckResult checkImage(const Byte* image)
             check.address[1] = record;
             check.address[2] = counter;
 
-            const Byte* f = image + area.firstByte + m * kFrameBytes;
-            unsigned sum = 0;
-            Byte any = 0;
-            for (int b = 11; b <= 42; ++b) {
-                sum += f[b];
-                any |= f[b];
-            }
-            const bool highValue = (any & 0x80) != 0;
-
-            const char* fault = nullptr;
-            if (highValue)
-                fault = kMsgHighValue;
-            else if (std::memcmp(f + 1, kFrameHeader + 1, 6) != 0)
-                fault = kMsgHeader;
-            else if (f[7] != area.type || f[8] != record / 128 || f[9] != record % 128 || f[10] != counter)
-                fault = kMsgCounter;
-            else if (f[43] != sum % 128)
-                fault = kMsgChecksum;
-
+            const char* fault = frameFault(image + area.firstByte + m * kFrameBytes, area.type, record, counter);
             if (fault) {
                 check.result = 1;
                 check.message = fault;

@@ -35,6 +35,10 @@ struct CheckResult {
 // FileCheck's tests over image bytes 0-175139, frame by frame in image order; the first
 // failure wins. Within a frame: high value, then header, counter, checksum. Bytes 0 and 44
 // of a frame are never tested. After a pass the address names the last frame (5, 0, 3).
+// The message of the first test a frame fails where it should be frame `counter` of record `record` of
+// area `type`: high value, then header, counter, checksum; nullptr when it passes. Bytes 0 and 44 are not tested.
+const char* frameFault(const Byte* frame, int type, Integer record, int counter);
+
 CheckResult checkImage(const Byte* image);
 
 // Copies the 32 data bytes of every frame into its record of the data areas (used bytes

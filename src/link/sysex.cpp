@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "image/areas.h"
+#include "image/data_image.h"
 
 namespace sysex {
 
@@ -117,28 +118,11 @@ Integer recordCheck(const Byte* bufferInS, Integer areaType, Integer record)
     if (record < 0 || record > area.lastRecord()) {
         return 1;
     }
-    static constexpr Byte kHeader[6] = {kId1, kId2, kId3, 0x00, kModel, 0x7F};
-    Integer result = 0;
-    for (int j = 0; j < area.framesPerRecord; ++j) {
-        const Byte* f = bufferInS + image::kFrameBytes * j;
-        if (!std::equal(kHeader, kHeader + 6, f + 1)) {
-            result = 1;
-        }
-        if (f[7] != areaType || f[8] != record / 128 || f[9] != record % 128 || f[10] != j) {
-            result = 1;
-        }
-        int sum = 0;
-        for (int b = 11; b <= 42; ++b) {
-            if (f[b] > 0x7F) {
-                result = 1;
-            }
-            sum += f[b];
-        }
-        if (f[43] != sum % 128) {
-            result = 1;
-        }
-    }
-    return result;
+    // The same tests as the whole-image check, against the record that was requested.
+    for (int j = 0; j < area.framesPerRecord; ++j)
+        if (image::frameFault(bufferInS + image::kFrameBytes * j, area.type, record, j))
+            return 1;
+    return 0;
 }
 
 std::optional<FirmwareMessages> cutFirmwareFile(const Byte* data, std::size_t size)

@@ -349,6 +349,7 @@ void Page_Connect::TmrRun1()
 
     MidiTxType = 0;
     MidiTxAddress = 0;
+    MidiTxAddressLine = 0;
     SysExCnt0 = 0;
     SysExCnt1 = 0;
     SysExCnt2 = 0;
