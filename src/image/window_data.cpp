@@ -194,7 +194,8 @@ void Window_Data::fillAddress(int area)
 // The listing stays as it is: only Show renews it.
 void Window_Data::CB_Area1_TextChanged()
 {
-    const int area = combo::snapToList(CB_Area1);
+    // The snap rule has already put AREA on a row.
+    const int area = CB_Area1->currentIndex();
     if (area < 0 || area >= image::kAreaCount)
         return;
     fillAddress(area);
