@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "image/area_arrays.h"
-#include "image/areas.h"
+#include "core/areas.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
 

@@ -13,7 +13,7 @@
 
 #include "core/app_style.h"
 #include "core/dialogs.h"
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
 #include "link/page_connect.h"
 #include "support/sim_device.h"

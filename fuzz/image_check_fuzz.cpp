@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "image/area_arrays.h"
-#include "image/areas.h"
+#include "core/areas.h"
 #include "image/data_image.h"
 
 namespace {

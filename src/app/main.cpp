@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/app_style.h"
-#include "core/main_window.h"
+#include "app/main_window.h"
 
 static bool hasDisplay()
 {

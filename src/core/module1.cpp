@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "link/midi_ports.h"
-
 namespace Module1 {
 
 Byte DataPreset[642][129];
@@ -25,8 +23,8 @@ Byte BufferInS[kBufferSSize];
 Byte BufferOut[kBufferSize];
 
 MidiPortLayer* MIDIPort = nullptr;
-std::unique_ptr<MidiStream> MIDIInput;
-std::unique_ptr<MidiStream> MIDIOutput;
+MidiStreamPtr MIDIInput;
+MidiStreamPtr MIDIOutput;
 Integer IdMidiIn = 0;
 Integer IdMidiOut = 0;
 Integer MidiInCnt[kPortMapSize];

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "image/areas.h"
+#include "core/areas.h"
 
 class QComboBox;
 class QLabel;
@@ -19,6 +19,14 @@ class OvalShape;
 class RoundRect;
 class MidiPortLayer;
 class MidiStream;
+
+// Releasing a stream closes it; the stream types live with the port layer.
+struct MidiStreamRelease {
+    MidiStreamRelease() = default;
+    MidiStreamRelease(std::default_delete<MidiStream>) {}
+    void operator()(MidiStream* stream) const;
+};
+using MidiStreamPtr = std::unique_ptr<MidiStream, MidiStreamRelease>;
 
 namespace Module1 {
 
@@ -50,8 +58,8 @@ extern Byte BufferOut[kBufferSize];
 
 // MIDI handles and port maps.
 extern MidiPortLayer* MIDIPort;
-extern std::unique_ptr<MidiStream> MIDIInput;
-extern std::unique_ptr<MidiStream> MIDIOutput;
+extern MidiStreamPtr MIDIInput;
+extern MidiStreamPtr MIDIOutput;
 extern Integer IdMidiIn;
 extern Integer IdMidiOut;
 constexpr int kPortMapSize = 101;

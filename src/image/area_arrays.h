@@ -1,7 +1,7 @@
 #pragma once
 // Data areas and frame arrays of the program's shapes (one larger in each dimension than used),
 // for code that needs its own copy: tests, the fuzz target, benchmarks.
-#include "image/areas.h"
+#include "core/areas.h"
 
 namespace image {
 

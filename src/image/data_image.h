@@ -3,7 +3,7 @@
 // and the check and import of an image. Pure functions over byte arrays.
 #include <string>
 
-#include "image/areas.h"
+#include "core/areas.h"
 
 namespace image {
 

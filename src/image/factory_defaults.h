@@ -1,6 +1,6 @@
 #pragma once
 // Factory defaults of the six data areas (LoadNewCv). Pure function over byte arrays.
-#include "image/areas.h"
+#include "core/areas.h"
 
 namespace image {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/dialogs.h"
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"

@@ -11,10 +11,10 @@
 
 #include "core/combo_snap.h"
 #include "core/look.h"
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
 #include "core/widgets.h"
-#include "image/areas.h"
+#include "core/areas.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 
 #include "core/combo_snap.h"
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
 #include "link/page_connect.h"
 

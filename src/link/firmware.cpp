@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "core/dialogs.h"
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
 #include "link/page_connect.h"
 #include "link/sysex.h"

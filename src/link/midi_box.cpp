@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
 #include "link/midi_ports.h"
 #include "link/page_connect.h"

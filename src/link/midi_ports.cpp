@@ -1,5 +1,7 @@
 #include "link/midi_ports.h"
 
+#include "core/module1.h"
+
 namespace {
 std::unique_ptr<MidiPortLayer>& installed()
 {
@@ -17,3 +19,5 @@ MidiPortLayer& midiPorts()
 }
 
 void installMidiPorts(std::unique_ptr<MidiPortLayer> layer) { installed() = std::move(layer); }
+
+void MidiStreamRelease::operator()(MidiStream* stream) const { delete stream; }

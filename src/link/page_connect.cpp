@@ -7,7 +7,7 @@
 
 #include "core/combo_snap.h"
 #include "core/look.h"
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
 #include "core/widgets.h"
 

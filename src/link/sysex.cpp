@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "image/areas.h"
+#include "core/areas.h"
 #include "image/data_image.h"
 
 namespace sysex {

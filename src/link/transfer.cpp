@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "core/dialogs.h"
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
-#include "image/areas.h"
+#include "core/areas.h"
 #include "link/midi_ports.h"
 #include "link/page_connect.h"
 #include "link/sysex.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "image/area_arrays.h"
-#include "image/areas.h"
+#include "core/areas.h"
 
 namespace imagetest {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "image/areas.h"
+#include "core/areas.h"
 #include "image/data_image.h"
 #include "link/sysex.h"
 

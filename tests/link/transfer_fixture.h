@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "image/areas.h"
+#include "core/areas.h"
 #include "image/data_image.h"
 #include "link/page_connect.h"
 #include "link/sysex.h"

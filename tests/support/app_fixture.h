@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/main_window.h"
+#include "app/main_window.h"
 #include "core/module1.h"
 #include "support/dialog_script.h"
 #include "support/test_ports.h"

@@ -1,4 +1,4 @@
-#include "core/main_window.h"
+#include "app/main_window.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
