@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QThread>
 
+#include "core/combo_snap.h"
 #include "core/look.h"
 #include "core/module1.h"
 #include "core/widgets.h"
@@ -165,17 +166,12 @@ void Main::IniOpen()
     MidiSpeed = 10;
 
     static const char* const kAreaRows[] = {" ALL DATA", "  PRESET", "   SONG", "   SET", "  SWITCH", "  GLOBAL"};
-    for (QComboBox* box : SelectArea_CB) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->setEditText(QString());
-    }
-    {
-        const QSignalBlocker block(SelectArea_CB[0]);
-        for (const char* row : kAreaRows)
-            SelectArea_CB[0]->addItem(QString::fromUtf8(row));
-        SelectArea_CB[0]->setCurrentIndex(0);
-    }
+    for (QComboBox* box : SelectArea_CB)
+        combo::setRows(box, {}, -1);
+    QStringList areaRows;
+    for (const char* row : kAreaRows)
+        areaRows << QString::fromUtf8(row);
+    combo::setRows(SelectArea_CB[0], areaRows, 0);
     for (QComboBox* box : SelectArea_CB)
         box->setEnabled(false);
 }

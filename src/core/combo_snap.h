@@ -1,9 +1,11 @@
 #pragma once
-// The one snap rule of every editable combo box: a committed text that is no row
-// text puts the box on row 0 before its store runs.
+// The one snap rule of every combo box. A committed text that is no row text puts the box on
+// row 0 before its store runs; re-picking the row the box shows runs nothing; the program sets
+// boxes only through show() or setRows(), which drop text typed and not committed.
 #include <functional>
 
 #include <QRect>
+#include <QStringList>
 
 class QComboBox;
 class QWidget;
@@ -18,11 +20,18 @@ QComboBox* newEditable(QWidget* parent, QRect geometry);
 // with none, row 0 and its text. Returns the selected row, -1 when the box has no rows.
 int snapToList(QComboBox* box);
 
-// Runs snap-then-store when the user commits: picks a row, presses Return, or leaves
-// the box after typing. Never at every keystroke, never for a row the program selects.
+// Display side, signals blocked: selects row (outside the list: no row and, when editable, an
+// empty text) and forgets any uncommitted typing.
+void show(QComboBox* box, int row);
+// Replaces the rows and shows row, signals blocked.
+void setRows(QComboBox* box, const QStringList& rows, int row);
+
+// Runs snap-then-store when the user commits: picks a row whose text differs from the one
+// shown, presses Return, or leaves the box after typing. Never at every keystroke, never for a
+// row the program selects.
 void onCommit(QComboBox* box, std::function<void()> store);
 
-// Pop-up menu: a non-editable box whose handler runs only on the user's choice.
+// Pop-up menu: a non-editable box whose handler runs only on the user's choice of another row.
 void onChoice(QComboBox* box, std::function<void()> handler);
 
 }  // namespace combo

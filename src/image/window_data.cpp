@@ -148,23 +148,17 @@ void Window_Data::Event_Open()
 
 void Window_Data::Btn_OK_Action()
 {
-    {
-        const QSignalBlocker block(CB_Area2);
-        CB_Area2->clear();
-    }
+    combo::setRows(CB_Area2, {}, -1);
     if (TextField1->text() != accessCode()) {
         close();
         return;
     }
 
     Lb_Data->clear();
-    {
-        const QSignalBlocker block(CB_Area1);
-        CB_Area1->clear();
-        for (const char* row : kAreaRows)
-            CB_Area1->addItem(QString::fromUtf8(row));
-        CB_Area1->setCurrentIndex(0);
-    }
+    QStringList areaRows;
+    for (const char* row : kAreaRows)
+        areaRows << QString::fromUtf8(row);
+    combo::setRows(CB_Area1, areaRows, 0);
     fillAddress(0);
 
     CB_Area1->setEnabled(true);
@@ -184,11 +178,10 @@ void Window_Data::Btn_OK_Action()
 
 void Window_Data::fillAddress(int area)
 {
-    const QSignalBlocker block(CB_Area2);
-    CB_Area2->clear();
+    QStringList rows;
     for (int r = 1; r <= image::kAreas[area].records; ++r)
-        CB_Area2->addItem(threeDigits(r));
-    CB_Area2->setCurrentIndex(0);
+        rows << threeDigits(r);
+    combo::setRows(CB_Area2, rows, 0);
 }
 
 // The listing stays as it is: only Show renews it.

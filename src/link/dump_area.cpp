@@ -11,15 +11,7 @@
 namespace {
 
 // Filling and clearing the boxes never runs their own handlers.
-void setRows(QComboBox* box, const QStringList& rows)
-{
-    const QSignalBlocker block(box);
-    box->clear();
-    box->addItems(rows);
-    box->setCurrentIndex(rows.isEmpty() ? -1 : 0);
-    if (rows.isEmpty())
-        box->setEditText(QString());
-}
+void setRows(QComboBox* box, const QStringList& rows) { combo::setRows(box, rows, rows.isEmpty() ? -1 : 0); }
 
 bool hasRange(int areaRow) { return areaRow >= 1 && areaRow <= 4; }
 
@@ -79,10 +71,7 @@ void Page_Connect::ControlArea(Integer flag)
 {
     setRows(CB_Area2, {});
     setRows(CB_Area3, {});
-    {
-        const QSignalBlocker block(CB_Area1);
-        CB_Area1->setCurrentIndex(0);
-    }
+    combo::show(CB_Area1, 0);
     CB_Area1->setEnabled(flag != 0);
     CB_Area2->setEnabled(false);
     CB_Area3->setEnabled(false);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "core/combo_snap.h"
 #include "core/module1.h"
 #include "link/midi_ports.h"
 
@@ -30,6 +31,6 @@ void FillPortLists(QComboBox* midiIn, QComboBox* midiOut)
             Module1::MidiOutCnt[outRows++] = id;
         }
     }
-    midiIn->setCurrentIndex(-1);
-    midiOut->setCurrentIndex(-1);
+    combo::show(midiIn, -1);
+    combo::show(midiOut, -1);
 }

@@ -260,6 +260,15 @@ TEST_F(DataViewer, AreaChoiceRebuildsAddressAndKeepsTheListing)
     }
 }
 
+TEST_F(DataViewer, RePickingTheAreaKeepsTheAddress)
+{
+    Window_Data& v = unlocked();
+    pick(v.CB_Area1, 1);
+    pick(v.CB_Area2, 30);
+    pick(v.CB_Area1, 1);
+    EXPECT_EQ(v.CB_Area2->currentText(), "031");
+}
+
 TEST_F(DataViewer, ShowListsTheChosenRecord)
 {
     Window_Data& v = unlocked();

@@ -108,6 +108,22 @@ TEST_F(DumpArea, SnapToList)
     EXPECT_EQ(to()->currentText(), "  SET 07");
 }
 
+// Re-picking the area the box shows keeps the chosen range; typing it again is a commit.
+TEST_F(DumpArea, RePickKeepsTheRange)
+{
+    page().ControlArea(1);
+    pick(area(), 2);
+    pick(from(), 4);
+    pick(to(), 5);
+    ASSERT_EQ(to()->currentText(), " SONG 010");
+    pick(area(), 2);
+    EXPECT_EQ(from()->currentText(), " SONG 005");
+    EXPECT_EQ(to()->currentText(), " SONG 010");
+    type(area(), "   SONG");
+    EXPECT_EQ(from()->currentText(), " SONG 001");
+    EXPECT_EQ(to()->currentText(), " SONG 001");
+}
+
 TEST_F(DumpArea, ControlAreaResets)
 {
     page().ControlArea(1);

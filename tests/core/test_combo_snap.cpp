@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "core/combo_snap.h"
+#include "support/user_actions.h"
+
+namespace {
+
+// One editable box with three rows (two equal to the text "B" but for case) and a store that counts.
+struct Box {
+    QWidget page;
+    QComboBox* box = combo::newEditable(&page, {10, 10, 120, 22});
+    int stores = 0;
+    QString storedText;
+
+    explicit Box(bool editable = true)
+    {
+        if (!editable)
+            box->setEditable(false);
+        combo::setRows(box, {"A", "b", "B"}, 1);
+        auto store = [this] {
+            ++stores;
+            storedText = box->currentText();
+        };
+        if (editable)
+            combo::onCommit(box, store);
+        else
+            combo::onChoice(box, store);
+        page.show();
+        page.activateWindow();
+        (void)QTest::qWaitForWindowActive(&page);
+    }
+
+    void wheel(int delta)
+    {
+        const QPointF at(5, 5);
+        QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &event);
+    }
+};
+
+}  // namespace
+
+TEST(ComboSnap, CommitsRunTheStoreOnceAndSnap)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Box&)> act;
+        int stores;
+        int row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"pick another row", [](Box& b) { user::pick(b.box, 2); }, 1, 2, "B"},
+        {"re-pick the row shown", [](Box& b) { user::pick(b.box, 1); }, 0, 1, "b"},
+        {"type the row shown and leave", [](Box& b) { user::type(b.box, "b"); }, 1, 1, "b"},
+        {"type another row's text", [](Box& b) { user::type(b.box, "B"); }, 1, 2, "B"},
+        {"type no row's text", [](Box& b) { user::type(b.box, "x"); }, 1, 0, "A"},
+        {"type with a blank", [](Box& b) { user::type(b.box, " B"); }, 1, 0, "A"},
+        {"type, then pick the row shown", [](Box& b) {
+             QTest::keyClicks(b.box->lineEdit(), "zz");
+             user::pick(b.box, 1);
+         }, 1, 1, "b"},
+        {"leave without typing", [](Box& b) { emit b.box->lineEdit()->editingFinished(); }, 0, 1, "b"},
+        {"display drops the typing", [](Box& b) {
+             QTest::keyClicks(b.box->lineEdit(), "zz");
+             combo::show(b.box, 0);
+             emit b.box->lineEdit()->editingFinished();
+         }, 0, 0, "A"},
+        {"display outside the list", [](Box& b) { combo::show(b.box, 7); }, 0, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Box b;
+        c.act(b);
+        EXPECT_EQ(b.stores, c.stores);
+        EXPECT_EQ(b.box->currentIndex(), c.row);
+        EXPECT_EQ(b.box->currentText(), c.text);
+        if (c.stores) {
+            EXPECT_EQ(b.storedText, c.text);
+        }
+    }
+}
+
+TEST(ComboSnap, ReturnCommitsTypedText)
+{
+    Box b;
+    b.box->setFocus();
+    b.box->lineEdit()->clear();
+    QTest::keyClicks(b.box->lineEdit(), "b");
+    QTest::keyClick(b.box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(b.stores, 1);
+    EXPECT_EQ(b.box->currentIndex(), 1);
+}
+
+TEST(ComboSnap, PopUpRunsOnlyOnAnotherRow)
+{
+    Box b(false);
+    user::pick(b.box, 1);
+    EXPECT_EQ(b.stores, 0);
+    user::pick(b.box, 0);
+    user::pick(b.box, 0);
+    EXPECT_EQ(b.stores, 1);
+    combo::show(b.box, 2);
+    user::pick(b.box, 2);
+    EXPECT_EQ(b.stores, 1);
+}
+
+TEST(ComboSnap, WheelOnlyWithFocus)
+{
+    for (bool editable : {true, false}) {
+        SCOPED_TRACE(editable);
+        Box b(editable);
+        QWidget other(&b.page);
+        other.setFocusPolicy(Qt::StrongFocus);
+        other.show();
+        other.setFocus();
+        b.wheel(-120);
+        EXPECT_EQ(b.box->currentIndex(), 1);
+        EXPECT_EQ(b.stores, 0);
+        EXPECT_FALSE(b.box->hasFocus());
+
+        b.box->setFocus();
+        b.wheel(-120);
+        EXPECT_EQ(b.box->currentIndex(), 2);
+        EXPECT_EQ(b.stores, 1);
+    }
+}
