@@ -1,0 +1,88 @@
+#include "core/record_values.h"
+
+#include <algorithm>
+
+namespace values {
+
+namespace {
+bool printable(int code) { return code >= 32 && code <= 125; }
+}  // namespace
+
+void storeTitle(Byte* area, const QString& text)
+{
+    const int n = std::min<int>(static_cast<int>(text.size()), kTitleBytes);
+    const int lead = kTitleBytes - n;
+    std::fill(area, area + lead, Byte{32});
+    for (int i = 0; i < n; ++i) {
+        const int code = text.at(i).unicode();
+        area[lead + i] = static_cast<Byte>(printable(code) ? code : 32);
+    }
+}
+
+QString titleRowText(const Byte* area)
+{
+    QString row;
+    row.reserve(kTitleBytes);
+    for (int i = 0; i < kTitleBytes; ++i)
+        row += QChar(printable(area[i]) ? area[i] : 32);
+    return row;
+}
+
+QString titleText(const Byte* area) { return titleRowText(area).trimmed(); }
+
+void storeTwoByte(Byte* two, int value)
+{
+    value = std::clamp(value, 0, 16383);
+    two[0] = static_cast<Byte>(value / 128);
+    two[1] = static_cast<Byte>(value % 128);
+}
+
+const QStringList& bpmRows()
+{
+    static const QStringList rows = [] {
+        QStringList all{QStringLiteral("    GLB")};
+        for (int bpm = 40; bpm <= 209; ++bpm)
+            all << QStringLiteral("    %1").arg(bpm, 3, 10, QChar('0'));
+        return all;
+    }();
+    return rows;
+}
+
+int bpmRowOfValue(int value)
+{
+    const int row = value - kBpmGlobal;
+    return row >= 0 && row < kBpmRows ? row : -1;
+}
+
+const QStringList& volumeRows()
+{
+    static const QStringList rows = [] {
+        QStringList all;
+        auto add = [&all](const char* lead, const char* sign, int n, const char* tenths) {
+            all << QString::fromLatin1(lead) + QString::fromLatin1(sign) + QString::number(n) +
+                       QString::fromLatin1(tenths) + QStringLiteral(" dB");
+        };
+        for (int n = 48; n >= 10; --n) {
+            add("  ", "-", n, ".5");
+            add("  ", "-", n, ".0");
+        }
+        for (int n = 9; n >= 1; --n) {
+            add("   ", "-", n, ".5");
+            add("   ", "-", n, ".0");
+        }
+        all << QStringLiteral("   -0.5 dB") << QStringLiteral("      0 dB") << QStringLiteral("   +0.5 dB");
+        for (int n = 1; n <= 9; ++n) {
+            add("   ", "+", n, ".0");
+            add("   ", "+", n, ".5");
+        }
+        for (int n = 10; n <= 14; ++n) {
+            add("  ", "+", n, ".0");
+            add("  ", "+", n, ".5");
+        }
+        all << QStringLiteral("  +15.0 dB");
+        return all;
+    }();
+    return rows;
+}
+
+}  // namespace values
