@@ -1,7 +1,6 @@
 // Breadth-first walk over the grids the edits reach from the factory grid, every offered cell
 // and button with LOOP 6 SEND mono and stereo; and random grids thrown at every edit.
 #include <deque>
-#include <map>
 #include <random>
 #include <unordered_set>
 
@@ -27,12 +26,13 @@ struct Button {
     Edit edit;
     bool move;
     bool signal;
+    bool readsByte21; // the others ignore it, so one setting covers them
 };
 const Button kButtons[] = {
-    {"LEFT", FunctionLeft, true, false},   {"RIGHT", FunctionRight, true, false},
-    {"UP", FunctionUp, true, false},       {"DOWN", FunctionDown, true, false},
-    {"ABS", FunctionABS, false, false},    {"CARRY", FunctionCarryOver, false, false},
-    {"SPLIT", FunctionSplit, false, true}, {"PARALLEL", FunctionParallel, false, true},
+    {"LEFT", FunctionLeft, true, false, true},   {"RIGHT", FunctionRight, true, false, true},
+    {"UP", FunctionUp, true, false, false},      {"DOWN", FunctionDown, true, false, false},
+    {"ABS", FunctionABS, false, false, false},   {"CARRY", FunctionCarryOver, false, false, false},
+    {"SPLIT", FunctionSplit, false, true, true}, {"PARALLEL", FunctionParallel, false, true, false},
 };
 
 // Element ids present, VA + VB counted as VS.
@@ -81,8 +81,6 @@ TEST(RoutingWalk, EveryReachedGridKeepsTheShapes)
     std::unordered_set<Grid, GridHash> seen{start};
     std::deque<Grid> queue{start};
     std::size_t faults = 0;
-    std::map<std::string, int> refusals;
-    std::size_t expanded = 0;
     auto fault = [&](const Grid& g, const Button& b, Integer kind, Integer col, Integer g21, const std::string& what) {
         if (++faults <= 10)
             ADD_FAILURE() << b.name << " kind " << kind << " col " << col << " byte21 " << g21 << ": " << what
@@ -91,21 +89,21 @@ TEST(RoutingWalk, EveryReachedGridKeepsTheShapes)
     while (!queue.empty() && seen.size() < kWanted) {
         const Grid g = queue.front();
         queue.pop_front();
-        ++expanded;
         for (Integer b19 = 0; b19 <= 1; ++b19)
             for (Integer b20 = 0; b20 <= 1; ++b20)
                 for (Integer b21 = 0; b21 <= 1; ++b21)
                     MonoStereoConvert(g, b19, b20, b21);
         for (Integer g21 = 0; g21 <= 1; ++g21) {
             const MouseEnable me = CheckClickEnable(g);
-            for (const Button& b : kButtons)
+            for (const Button& b : kButtons) {
+                if (g21 == 1 && !b.readsByte21)
+                    continue;
                 for (Integer kind = b.signal ? 2 : 0; kind <= (b.signal ? 2 : 1); ++kind)
                     for (Integer col = 0; col <= 10; ++col) {
                         if (!me[kind][col])
                             continue;
                         const EditResult r = b.edit(g, kind, col, g21);
                         if (!r.accepted()) {
-                            ++refusals[std::string(b.name) + ": " + std::string(r.refusal)];
                             if (!(r.grid == g))
                                 fault(g, b, kind, col, g21, "refusal changed the grid");
                             continue;
@@ -133,11 +131,9 @@ TEST(RoutingWalk, EveryReachedGridKeepsTheShapes)
                         if (seen.size() < kWanted && seen.insert(n).second)
                             queue.push_back(n);
                     }
+            }
         }
     }
-    for (auto& [k, v] : refusals)
-        printf("%s %d\n", k.c_str(), v);
-    printf("expanded %zu seen %zu\n", expanded, seen.size());
     EXPECT_EQ(faults, 0u);
     EXPECT_GE(seen.size(), kWanted);
     EXPECT_EQ(stray, 0) << "a function read outside columns 0-11";
