@@ -309,3 +309,31 @@ TEST(RoutingEdits, Regressions)
     EXPECT_EQ(FunctionABS(grid("L1 L2 L3 L4 BM VL L5 L6 L7 VS OL", "- - - - - - - - - - OR"), kMain, 9, 0).refusal,
               text::CanNotConvert);
 }
+
+TEST(RoutingEdits, GridsThatBreakTheShapesGetTheFirstMessage)
+{
+    const Grid broken[] = {
+        grid("L1 L2 L3 L4 BM VL L5 L6 VA+s OL", "- - - - - - - - VB"), // no OR
+        Grid{},                                                        // all zero
+        grid("L1 L2+m VA+s L3 OL", "- F+m F+s - OR"),                  // touching blocks
+        grid("L1 L2 L2 VS OL", "- - - - OR"),                          // an id twice
+    };
+    struct Button {
+        Edit edit;
+        Integer kind;
+        std::string_view first;
+    };
+    const Button buttons[] = {
+        {FunctionLeft, kMain, text::CanNotMove},     {FunctionRight, kMain, text::CanNotMove},
+        {FunctionUp, kMain, text::CanNotMove},       {FunctionDown, kUpper, text::CanNotMove},
+        {FunctionABS, kMain, text::CanNotConvert},   {FunctionCarryOver, kMain, text::CanNotCarry},
+        {FunctionSplit, kSignal, text::CanNotSplit}, {FunctionParallel, kSignal, text::CanNotMix},
+    };
+    for (const Grid& g : broken)
+        for (const Button& b : buttons)
+            for (Integer col = 0; col <= 10; ++col) {
+                const EditResult r = b.edit(g, b.kind, col, 1);
+                EXPECT_EQ(r.refusal, b.first) << notation::print(g) << " col " << col;
+                EXPECT_EQ(r.grid, g);
+            }
+}

@@ -1,5 +1,9 @@
 // The grid model: record bytes, searches, shifts and packing, stereo flags, selectable cells
 // and the validity test, from the worked examples and edge cases.
+#include <memory>
+
+#include "image/area_arrays.h"
+#include "image/factory_defaults.h"
 #include "routing_notation.h"
 
 using namespace routing;
@@ -37,6 +41,14 @@ TEST(RoutingGrid, LoadsAndStoresRecordBytes16To39)
     EXPECT_EQ(out[28 + 8], 12);
     EXPECT_EQ(out[28 + 9], 9);
     EXPECT_EQ(Grid::fromRecord(out), factory());
+}
+
+TEST(RoutingGrid, FactoryDefaultsWriteTheFactoryGrid)
+{
+    auto data = std::make_unique<image::DataArrays>();
+    image::loadFactoryDefaults(data->areas());
+    for (int p : {0, 639, 640})
+        EXPECT_EQ(Grid::fromRecord(data->preset[p]), factory()) << p;
 }
 
 TEST(RoutingGrid, SearchOrder)
