@@ -144,7 +144,7 @@ void resendOrGiveUp(Page_Connect& p)
     }
 }
 
-// The receive side of an ending resend wait: the unit goes out again once the line is quiet.
+// Ends the wait after a refusal: the same unit goes out again (the refusal counted already).
 void resendAfterQuiet(Page_Connect& p)
 {
     p.AwaitQuiet = false;

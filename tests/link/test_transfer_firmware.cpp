@@ -207,3 +207,20 @@ TEST_F(TransferFirmware, FileToDevice)
     EXPECT_EQ(dialogs->messages, QStringList{"The firmware has been successfully sent."});
     EXPECT_EQ(counter(), "0003 / 0003");
 }
+
+// With the real timers at 10 ms.
+TEST_F(TransferFirmware, ThroughTheEventLoop)
+{
+    ASSERT_EQ(Module1::MidiSpeed, 10);
+    const std::vector<Bytes> file = messages(100);
+    loadFirmware(file);
+    page().Btn_Update_Action();
+    ASSERT_TRUE(runEventLoop([&] { return !dialogs->messages.isEmpty(); }, 60000));
+    EXPECT_EQ(dialogs->messages, QStringList{"The firmware has been successfully sent."});
+    EXPECT_EQ(sim->firmware, file);
+    EXPECT_EQ(ports->written, file);
+    EXPECT_EQ(counter(), "0100 / 0100");
+    EXPECT_FALSE(transferRunning());
+    ASSERT_TRUE(runEventLoop([&] { return !page().Tmr_Disp.isActive(); }, 5000));
+    EXPECT_EQ(status(), "Before the update");
+}

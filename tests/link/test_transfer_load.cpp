@@ -193,6 +193,29 @@ TEST_F(TransferLoad, CleanAtWireSpeed)
     EXPECT_LT(simSeconds, wireFloor * 1.5);
 }
 
+// After a refused reply the resend waits for a quiet receive tick, but never longer than the reply
+// time-out: a line that stays busy still ends after three sends.
+TEST_F(TransferLoad, BusyLineAfterARefusalStillEndsAfterThreeSends)
+{
+    wireSpeed = true;
+    SetUp();
+    const int request = sim->requests() + 5;
+    sim->faultAt(request, Fault::WrongChecksum);
+    // Ten seconds of data bytes behind the refused reply.
+    sim->reshape = [&](int r, std::vector<Bytes>& reply) {
+        if (r == request)
+            reply.push_back(Bytes(31250, 0x11));
+    };
+    page().Btn_Load_Action();
+    ASSERT_TRUE(run([&] { return ports->written.size() == 6; }));
+    const double firstSend = simSeconds;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(dialogs->messages, QStringList{"No Response !!!"});
+    EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), requestOfImageRecord(5)), 3);
+    EXPECT_EQ(ports->written.size(), 8u);
+    EXPECT_LT(simSeconds - firstSend, 3.5);
+}
+
 // A few bytes beyond the record in the same tick would shift every record behind it.
 TEST_F(TransferLoad, ShortSurplusMakesABadRecord)
 {
