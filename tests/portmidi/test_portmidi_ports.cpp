@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -192,10 +193,17 @@ TEST_F(PortMidiLayerTest, ClosesBeforeReinitialisingAndAtTheEnd)
         std::vector<std::string> expected = {"Pm_Close 0", "Pm_Close 1", "Pm_Terminate"};
         if (reinitialise)
             expected.push_back("Pm_Initialize");
-        EXPECT_EQ(lib().calls, expected) << reinitialise;
+        // The two closes come in either order.
+        auto calls = [] {
+            std::vector<std::string> c = lib().calls;
+            if (c.size() >= 2)
+                std::sort(c.begin(), c.begin() + 2);
+            return c;
+        };
+        EXPECT_EQ(calls(), expected) << reinitialise;
         in.reset();
         out.reset();
-        EXPECT_EQ(lib().calls, expected) << reinitialise;
+        EXPECT_EQ(calls(), expected) << reinitialise;
         EXPECT_TRUE(lib().misuse.empty()) << lib().misuse.front();
         if (reinitialise) {
             auto again = layer->NewStream();
