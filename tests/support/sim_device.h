@@ -20,7 +20,7 @@ public:
         DropFrame,          // frame 1 (or the only message) is left out
         RepeatFrame,        // frame 1 is sent twice in a row
         SwapFrames,         // frames 0 and 1 change places
-        SurplusFrame,       // the last frame again, one receive tick after the reply
+        SurplusFrame,       // the last frame again, one receive tick after the reply (at wire speed right behind it)
         WrongHeader,        // byte 1 of the first message is 01
         WrongCounter,       // frame 0 carries counter 3
         WrongAck,           // dump acknowledge with 03 at byte 4, identity reply with model 09, F0 01 F7
