@@ -1,6 +1,8 @@
-// Times a full LOAD and a full DUMP through the event loop, against a simulated device that
-// answers at once. Wall time is printed as a ratio to the floor the timers allow (one send tick
-// and one receive tick of MidiSpeed per record), CPU time as a share of the wall time.
+// Times a full LOAD and a full DUMP through the event loop, first against a simulated device that
+// answers at once, then at wire speed (3125 bytes per second each way) at MidiSpeed 10 and 30.
+// Wall time is printed as a ratio to the floor the timers allow (one send tick and one receive
+// tick of MidiSpeed per record) and, at wire speed, to the wire floor (every byte of the requests
+// and replies at 3125 bytes per second); CPU time as a share of the wall time.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -11,9 +13,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/main_window.h"
 #include "core/app_style.h"
 #include "core/dialogs.h"
-#include "app/main_window.h"
 #include "core/module1.h"
 #include "link/page_connect.h"
 #include "support/sim_device.h"
@@ -22,6 +24,11 @@
 namespace {
 
 constexpr int kRecords = 1243;
+constexpr double kImageBytes = 175140;
+// LOAD: an 11-byte request per record, the image back. DUMP: the image out, a 6-byte acknowledge
+// per record, the 6-byte dump end.
+constexpr double kLoadWireBytes = kRecords * 11 + kImageBytes;
+constexpr double kDumpWireBytes = kImageBytes + kRecords * 6 + 6;
 
 // Answers every question with OK and ends the wait at the transfer's closing message.
 class EndOnMessage : public Dialogs::Backend {
@@ -92,8 +99,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double floor = kRecords * 2 * static_cast<double>(Module1::MidiSpeed) / 1000.0;
-    auto measure = [&](const char* name, const std::function<void()>& start, const char* success) {
+    auto timerFloor = [] { return kRecords * 2 * static_cast<double>(Module1::MidiSpeed) / 1000.0; };
+    // Wall time of one transfer; exits when it does not end with `success`.
+    auto measure = [&](const char* name, const std::function<void()>& start, const char* success, double& cpuShare) {
         QEventLoop loop;
         dialogs.loop = &loop;
         const double wall0 = wallSeconds();
@@ -107,15 +115,37 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s ended with: %s\n", name, dialogs.last.toUtf8().constData());
             std::exit(1);
         }
-        std::printf("%-5s wall / floor %.3f   CPU / wall %.2f %%\n", name, wall / floor, 100.0 * cpu / wall);
+        cpuShare = 100.0 * cpu / wall;
+        return wall;
     };
+    auto load = [&] { page.Btn_Load_Action(); };
+    auto dump = [&] { page.Btn_Dump_Action(); };
+    const char* loaded = "The Data has been successfully loaded.";
+    const char* dumped = "The Data has been successfully dumped.";
 
-    std::printf("%d records at MidiSpeed %lld ms: floor %.2f s\n", kRecords, static_cast<long long>(Module1::MidiSpeed),
-                floor);
-    measure(
-        "LOAD", [&] { page.Btn_Load_Action(); }, "The Data has been successfully loaded.");
-    measure(
-        "DUMP", [&] { page.Btn_Dump_Action(); }, "The Data has been successfully dumped.");
+    std::printf("%d records at MidiSpeed %lld ms: timer floor %.2f s\n", kRecords,
+                static_cast<long long>(Module1::MidiSpeed), timerFloor());
+    double cpu = 0;
+    double wall = measure("LOAD", load, loaded, cpu);
+    std::printf("LOAD  wall / timer floor %.3f   CPU / wall %.2f %%\n", wall / timerFloor(), cpu);
+    wall = measure("DUMP", dump, dumped, cpu);
+    std::printf("DUMP  wall / timer floor %.3f   CPU / wall %.2f %%\n", wall / timerFloor(), cpu);
+
+    const double loadFloor = kLoadWireBytes / SimDevice::kWireBytesPerSecond;
+    const double dumpFloor = kDumpWireBytes / SimDevice::kWireBytesPerSecond;
+    std::printf("At wire speed: LOAD wire floor %.2f s, DUMP wire floor %.2f s\n", loadFloor, dumpFloor);
+    device.wireSpeed = true;
+    for (const Module1::Integer speed : {10, 30}) {
+        Module1::MidiSpeed = speed;
+        std::printf("MidiSpeed %lld ms: timer floor %.2f s\n", static_cast<long long>(speed), timerFloor());
+        wall = measure("LOAD", load, loaded, cpu);
+        std::printf("LOAD  wall / wire floor %.3f   wall / timer floor %.3f   CPU / wall %.2f %%\n", wall / loadFloor,
+                    wall / timerFloor(), cpu);
+        wall = measure("DUMP", dump, dumped, cpu);
+        std::printf("DUMP  wall / wire floor %.3f   wall / timer floor %.3f   CPU / wall %.2f %%\n", wall / dumpFloor,
+                    wall / timerFloor(), cpu);
+        std::fflush(stdout);
+    }
     Dialogs::setBackend(nullptr);
     return 0;
 }

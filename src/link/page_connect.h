@@ -38,6 +38,8 @@ public:
     Integer Add[4] = {0, 0, 0, 0};
     // A firmware file has been cut into the buffers (UPDATE may come back after a port choice).
     bool FirmwareRead = false;
+    // A refused reply is being drained: the resend waits for a receive tick that brings no input.
+    bool AwaitQuiet = false;
 
     // Controls, in creation order.
     RoundRect* RoundRectangle1;

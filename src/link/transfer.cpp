@@ -107,6 +107,7 @@ void stopAndUnlock(Page_Connect& p)
     setTimerOn(p.Tmr_Disp, false);
     p.EnabledRecall();
     Module1::ErrorCnt = 0;
+    p.AwaitQuiet = false;
     forgetPartialReply();
 }
 
@@ -135,11 +136,20 @@ void resendOrGiveUp(Page_Connect& p)
 {
     if (Module1::ErrorCnt < kMaxResends) {
         ++Module1::ErrorCnt;
+        p.AwaitQuiet = false;
         forgetPartialReply();
         handOverToSend(p);
     } else {
         giveUp(p);
     }
+}
+
+// Ends the wait after a refusal: the same unit goes out again (the refusal counted already).
+void resendAfterQuiet(Page_Connect& p)
+{
+    p.AwaitQuiet = false;
+    forgetPartialReply();
+    handOverToSend(p);
 }
 
 // A firmware message the port did not take ends the update.
@@ -179,10 +189,34 @@ bool readInput()
 // Ended: the evaluation has already resent the unit or given up.
 enum class Outcome { Wait, Send, Finish, Ended };
 
+// A refused reply may still be arriving: at wire speed its rest would become the head of the
+// next collection. So the resend waits for a receive tick that brings no input (Tmr_Rx runs on,
+// and what comes until then is dropped); the reply time-out still bounds the wait.
 Outcome refuse(Page_Connect& p)
 {
-    resendOrGiveUp(p);
+    using namespace Module1;
+    if (ErrorCnt >= kMaxResends) {
+        giveUp(p);
+        return Outcome::Ended;
+    }
+    ++ErrorCnt;
+    forgetPartialReply();
+    p.AwaitQuiet = true;
     return Outcome::Ended;
+}
+
+// Reads and drops what is pending; true when the tick brought nothing.
+bool drainInput()
+{
+    using namespace Module1;
+    if (!MIDIInput)
+        return true;
+    MidiEvent event;
+    int n = 0;
+    for (; n < kMaxEventsPerTick; ++n)
+        if (MIDIInput->Poll() != 1 || MIDIInput->Read(event) != 1)
+            break;
+    return n == 0;
 }
 
 Outcome evaluateConnect(Page_Connect& p, bool overflow, bool& oldFirmware)
@@ -356,6 +390,7 @@ void Page_Connect::TmrRun1()
     SysExCnt4 = 0;
     FirmwareCnt = 0;
     ErrorCnt = 0;
+    AwaitQuiet = false;
     // Half a message left by an earlier transfer must not swallow the first reply.
     ReadingSysEx = 0;
 
@@ -471,6 +506,11 @@ void Page_Connect::Tmr_Tx_Action()
 void Page_Connect::Tmr_Rx_Action()
 {
     using namespace Module1;
+    if (AwaitQuiet) {
+        if (drainInput())
+            resendAfterQuiet(*this);
+        return;
+    }
     const bool overflow = readInput();
     bool oldFirmware = false;
     Outcome outcome = Outcome::Wait;
@@ -519,7 +559,14 @@ void Page_Connect::Tmr_Rx_Action()
     }
 }
 
-void Page_Connect::Tmr_Err_Action() { resendOrGiveUp(*this); }
+void Page_Connect::Tmr_Err_Action()
+{
+    // A refused reply was counted when it was refused; the time-out only ends the wait for quiet.
+    if (AwaitQuiet)
+        resendAfterQuiet(*this);
+    else
+        resendOrGiveUp(*this);
+}
 
 Page_Connect::Integer Page_Connect::GetMidiCheck()
 {

@@ -97,7 +97,8 @@ TEST_F(TransferConnect, FirmwareVersionRule)
     }
 }
 
-// A reply that fails a test is followed by the request again; the good second reply connects.
+// A reply that fails a test is followed by the request again; the good second reply connects, at
+// once and at wire speed.
 TEST_F(TransferConnect, MalformedRepliesAreAskedAgain)
 {
     struct Case {
@@ -112,18 +113,21 @@ TEST_F(TransferConnect, MalformedRepliesAreAskedAgain)
         {"no F7 at byte 13", [](Bytes& r) { r.insert(r.begin() + 12, 0x00); }},
         {"longer than the buffer", [](Bytes& r) { r.insert(r.begin() + 6, 250, 0x41); }},
     };
-    for (const Case& c : cases) {
-        SetUp();
-        sim->reshape = [&](int request, std::vector<Bytes>& reply) {
-            if (request == 0)
-                c.spoil(reply[0]);
-        };
-        page().Btn_Connect_Action();
-        run();
-        EXPECT_EQ(ports->written, (std::vector<Bytes>{kIdentityRequest, kIdentityRequest})) << c.name;
-        EXPECT_EQ(status(), kConnected) << c.name;
-        EXPECT_TRUE(dialogs->messages.isEmpty()) << c.name;
-    }
+    inBothModes([&] {
+        for (const Case& c : cases) {
+            SetUp();
+            const std::string name = c.name + mode;
+            sim->reshape = [&](int request, std::vector<Bytes>& reply) {
+                if (request == 0)
+                    c.spoil(reply[0]);
+            };
+            page().Btn_Connect_Action();
+            run();
+            EXPECT_EQ(ports->written, (std::vector<Bytes>{kIdentityRequest, kIdentityRequest})) << name;
+            EXPECT_EQ(status(), kConnected) << name;
+            EXPECT_TRUE(dialogs->messages.isEmpty()) << name;
+        }
+    });
 
     // Byte 12 is not read.
     SetUp();

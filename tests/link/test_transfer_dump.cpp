@@ -172,7 +172,8 @@ TEST_F(TransferDump, SwitchPagesThenPageTitles)
     EXPECT_EQ(sim->image, deviceImageAfter({{3, 0, 19}, {4, 0, 0}}));
 }
 
-// Acknowledges that are wrong, in pieces, doubled, late or missing, on a dump of presets 5-7.
+// Acknowledges that are wrong, in pieces, doubled, late or missing, on a dump of presets 5-7, at
+// once and at wire speed.
 TEST_F(TransferDump, AcknowledgeFaults)
 {
     struct Case {
@@ -196,40 +197,43 @@ TEST_F(TransferDump, AcknowledgeFaults)
         {"among channel and real-time messages", Fault::ChannelAndRealtime, 1, true, 1},
         {"late", Fault::Late, 1, true, 1},
     };
-    for (const Case& c : cases) {
-        SetUp();
-        choose(1, 4, 2);
-        sim->faultAt(sim->requests(), c.fault, c.count);
-        if (c.longAck)
-            sim->reshape = [](int, std::vector<Bytes>& reply) {
-                reply[0] = {0xF0, 0x00, 0x2B, 0x5E, 0x04, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7};
-            };
-        page().Btn_Dump_Action();
-        if (c.fault == Fault::WrongAck) {
-            ASSERT_TRUE(run([] { return Module1::ErrorCnt == 1; }));
-            EXPECT_EQ(counter(), "");
+    inBothModes([&] {
+        for (const Case& c : cases) {
+            SetUp();
+            const std::string name = c.name + mode;
+            choose(1, 4, 2);
+            sim->faultAt(sim->requests(), c.fault, c.count);
+            if (c.longAck)
+                sim->reshape = [](int, std::vector<Bytes>& reply) {
+                    reply[0] = {0xF0, 0x00, 0x2B, 0x5E, 0x04, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xF7};
+                };
+            page().Btn_Dump_Action();
+            if (c.fault == Fault::WrongAck) {
+                ASSERT_TRUE(run([] { return Module1::ErrorCnt == 1; }));
+                EXPECT_EQ(counter(), "");
+            }
+            ASSERT_TRUE(run()) << name;
+            const Bytes firstFrame = framesOf({{0, 4, 4}})[0];
+            EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), firstFrame), c.sends) << name;
+            EXPECT_FALSE(transferRunning()) << name;
+            if (c.dumped) {
+                EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully dumped."}) << name;
+                EXPECT_EQ(sim->image, deviceImageAfter({{0, 4, 6}})) << name;
+                EXPECT_EQ(counter(), "0012 / 0012") << name;
+                EXPECT_EQ(ports->written.back(), kDumpEnd) << name;
+                // No other record went out twice.
+                EXPECT_EQ(ports->written.size(), static_cast<size_t>(12 + 1 + (c.sends - 1) * 4)) << name;
+            } else {
+                EXPECT_EQ(dialogs->messages, QStringList{"No Response !!!"}) << name;
+                EXPECT_EQ(sim->dumpEnds(), 0) << name;
+                EXPECT_EQ(status(), kConnected) << name;
+                EXPECT_EQ(bar(), 0) << name;
+                EXPECT_EQ(percent(), "") << name;
+                EXPECT_TRUE(page().Btn_Dump->isEnabled()) << name;
+                EXPECT_TRUE(page().Btn_Load->isEnabled()) << name;
+            }
         }
-        ASSERT_TRUE(run()) << c.name;
-        const Bytes firstFrame = framesOf({{0, 4, 4}})[0];
-        EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), firstFrame), c.sends) << c.name;
-        EXPECT_FALSE(transferRunning()) << c.name;
-        if (c.dumped) {
-            EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully dumped."}) << c.name;
-            EXPECT_EQ(sim->image, deviceImageAfter({{0, 4, 6}})) << c.name;
-            EXPECT_EQ(counter(), "0012 / 0012") << c.name;
-            EXPECT_EQ(ports->written.back(), kDumpEnd) << c.name;
-            // No other record went out twice.
-            EXPECT_EQ(ports->written.size(), static_cast<size_t>(12 + 1 + (c.sends - 1) * 4)) << c.name;
-        } else {
-            EXPECT_EQ(dialogs->messages, QStringList{"No Response !!!"}) << c.name;
-            EXPECT_EQ(sim->dumpEnds(), 0) << c.name;
-            EXPECT_EQ(status(), kConnected) << c.name;
-            EXPECT_EQ(bar(), 0) << c.name;
-            EXPECT_EQ(percent(), "") << c.name;
-            EXPECT_TRUE(page().Btn_Dump->isEnabled()) << c.name;
-            EXPECT_TRUE(page().Btn_Load->isEnabled()) << c.name;
-        }
-    }
+    });
 }
 
 // An acknowledge held past the time-out comes with the resend's: judged normally, one record on.

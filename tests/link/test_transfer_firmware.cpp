@@ -104,7 +104,8 @@ TEST_F(TransferFirmware, SingleMessageEndsAtOnce)
     EXPECT_EQ(bar(), 100);
 }
 
-// A wrong or missing acknowledge sends the same message again; the third refusal gives up.
+// A wrong or missing acknowledge sends the same message again; the third refusal gives up. At once
+// and at wire speed.
 TEST_F(TransferFirmware, AcknowledgeFaults)
 {
     struct Case {
@@ -120,25 +121,28 @@ TEST_F(TransferFirmware, AcknowledgeFaults)
         {"split across ticks", Fault::SplitReply, 1, true, 1}, {"after a noise burst", Fault::NoiseBurst, 1, true, 2},
     };
     const std::vector<Bytes> file = messages(10);
-    for (const Case& c : cases) {
-        SetUp();
-        loadFirmware(file);
-        sim->faultAt(3, c.fault, c.count);
-        page().Btn_Update_Action();
-        ASSERT_TRUE(run()) << c.name;
-        EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), file[3]), c.sends) << c.name;
-        EXPECT_FALSE(transferRunning()) << c.name;
-        if (c.sent) {
-            EXPECT_EQ(dialogs->messages, QStringList{"The firmware has been successfully sent."}) << c.name;
-            EXPECT_EQ(ports->written.back(), file.back()) << c.name;
-        } else {
-            EXPECT_EQ(dialogs->messages, QStringList{"No Response !!!"}) << c.name;
-            EXPECT_EQ(ports->written.size(), 3u + 3u) << c.name;
-            EXPECT_EQ(status(), "Before the update") << c.name;
-            EXPECT_EQ(bar(), 0) << c.name;
-            EXPECT_TRUE(page().Btn_Update->isEnabled()) << c.name;
+    inBothModes([&] {
+        for (const Case& c : cases) {
+            SetUp();
+            const std::string name = c.name + mode;
+            loadFirmware(file);
+            sim->faultAt(3, c.fault, c.count);
+            page().Btn_Update_Action();
+            ASSERT_TRUE(run()) << name;
+            EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), file[3]), c.sends) << name;
+            EXPECT_FALSE(transferRunning()) << name;
+            if (c.sent) {
+                EXPECT_EQ(dialogs->messages, QStringList{"The firmware has been successfully sent."}) << name;
+                EXPECT_EQ(ports->written.back(), file.back()) << name;
+            } else {
+                EXPECT_EQ(dialogs->messages, QStringList{"No Response !!!"}) << name;
+                EXPECT_EQ(ports->written.size(), 3u + 3u) << name;
+                EXPECT_EQ(status(), "Before the update") << name;
+                EXPECT_EQ(bar(), 0) << name;
+                EXPECT_TRUE(page().Btn_Update->isEnabled()) << name;
+            }
         }
-    }
+    });
 }
 
 // A message the port does not take ends the update there, and so does a row without its F7.
@@ -202,4 +206,21 @@ TEST_F(TransferFirmware, FileToDevice)
     EXPECT_EQ(sim->firmware, sent);
     EXPECT_EQ(dialogs->messages, QStringList{"The firmware has been successfully sent."});
     EXPECT_EQ(counter(), "0003 / 0003");
+}
+
+// With the real timers at 10 ms.
+TEST_F(TransferFirmware, ThroughTheEventLoop)
+{
+    ASSERT_EQ(Module1::MidiSpeed, 10);
+    const std::vector<Bytes> file = messages(100);
+    loadFirmware(file);
+    page().Btn_Update_Action();
+    ASSERT_TRUE(runEventLoop([&] { return !dialogs->messages.isEmpty(); }, 60000));
+    EXPECT_EQ(dialogs->messages, QStringList{"The firmware has been successfully sent."});
+    EXPECT_EQ(sim->firmware, file);
+    EXPECT_EQ(ports->written, file);
+    EXPECT_EQ(counter(), "0100 / 0100");
+    EXPECT_FALSE(transferRunning());
+    ASSERT_TRUE(runEventLoop([&] { return !page().Tmr_Disp.isActive(); }, 5000));
+    EXPECT_EQ(status(), "Before the update");
 }

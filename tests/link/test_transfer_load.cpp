@@ -99,68 +99,121 @@ TEST_F(TransferLoad, AsksFirstWhenDataExists)
     EXPECT_TRUE(ports->written.empty());
 }
 
-// Each fault ends either in the device's image or in "No Response !!!" with nothing imported.
+// Each fault ends either in the device's image or in "No Response !!!" with nothing imported,
+// with the reply whole at the next tick and at wire speed (about eight events a tick).
 TEST_F(TransferLoad, FaultsEndInTheImageOrNoResponse)
 {
+    struct Sends {
+        int record; // of that record's request
+        int others; // resends of records behind it
+    };
     struct Case {
         const char* name;
         int record; // in image order
         Fault fault;
         int count;
         bool loaded;
-        int sends; // of that record's request
+        Sends atOnce;
+        Sends wire;
         int lateTicks = 20;
-        int otherResends = 0; // of records behind it
     };
     const Case cases[] = {
-        {"silent once", 5, Fault::Silence, 1, true, 2},
-        {"silent twice", 5, Fault::Silence, 2, true, 3},
-        {"silent three times", 5, Fault::Silence, 3, false, 3},
-        {"wrong checksum", 5, Fault::WrongChecksum, 1, true, 2},
-        {"wrong checksum three times", 5, Fault::WrongChecksum, 3, false, 3},
-        {"frame dropped", 5, Fault::DropFrame, 1, true, 2},
-        {"frame repeated", 5, Fault::RepeatFrame, 1, true, 2},
-        {"frames swapped", 5, Fault::SwapFrames, 1, true, 2},
-        // The surplus lands in the next record, which is asked for again.
-        {"surplus frame a tick later", 5, Fault::SurplusFrame, 1, true, 1, 20, 1},
-        {"wrong header", 5, Fault::WrongHeader, 1, true, 2},
-        {"wrong counter", 5, Fault::WrongCounter, 1, true, 2},
-        {"split across ticks", 5, Fault::SplitReply, 1, true, 1},
-        {"noise burst", 5, Fault::NoiseBurst, 1, true, 2},
-        {"stray bytes", 5, Fault::StrayBytes, 1, true, 1},
-        {"channel and real-time", 5, Fault::ChannelAndRealtime, 1, true, 1},
-        {"late", 5, Fault::Late, 1, true, 1},
-        // The resend's reply queues behind the late one; both together are too long: a third send.
-        {"later than the time-out", 5, Fault::Late, 1, true, 3, 120},
-        {"song frame dropped", 641 + 3, Fault::DropFrame, 1, true, 2},
-        {"global silent", 1242, Fault::Silence, 3, false, 3},
-        {"global wrong counter", 1242, Fault::WrongCounter, 1, true, 2},
+        {"silent once", 5, Fault::Silence, 1, true, {2, 0}, {2, 0}},
+        {"silent twice", 5, Fault::Silence, 2, true, {3, 0}, {3, 0}},
+        {"silent three times", 5, Fault::Silence, 3, false, {3, 0}, {3, 0}},
+        {"wrong checksum", 5, Fault::WrongChecksum, 1, true, {2, 0}, {2, 0}},
+        {"wrong checksum three times", 5, Fault::WrongChecksum, 3, false, {3, 0}, {3, 0}},
+        {"frame dropped", 5, Fault::DropFrame, 1, true, {2, 0}, {2, 0}},
+        {"frame repeated", 5, Fault::RepeatFrame, 1, true, {2, 0}, {2, 0}},
+        {"frames swapped", 5, Fault::SwapFrames, 1, true, {2, 0}, {2, 0}},
+        // A tick after the reply, the surplus lands in the next record, which is asked for again;
+        // at wire speed it follows right behind and spoils the reply itself.
+        {"surplus frame", 5, Fault::SurplusFrame, 1, true, {1, 1}, {2, 0}},
+        {"wrong header", 5, Fault::WrongHeader, 1, true, {2, 0}, {2, 0}},
+        {"wrong counter", 5, Fault::WrongCounter, 1, true, {2, 0}, {2, 0}},
+        {"split across ticks", 5, Fault::SplitReply, 1, true, {1, 0}, {1, 0}},
+        {"noise burst", 5, Fault::NoiseBurst, 1, true, {2, 0}, {2, 0}},
+        {"stray bytes", 5, Fault::StrayBytes, 1, true, {1, 0}, {1, 0}},
+        {"channel and real-time", 5, Fault::ChannelAndRealtime, 1, true, {1, 0}, {1, 0}},
+        {"late", 5, Fault::Late, 1, true, {1, 0}, {1, 0}},
+        // The resend's reply queues behind the late one: whole at once both arrive together, at
+        // wire speed the resend's starts in the tick that completes the late one. Either way
+        // the record is too long, the rest is dropped, and a third send is answered alone.
+        {"just past the time-out", 5, Fault::Late, 1, true, {3, 0}, {3, 0}, 105},
+        {"later than the time-out", 5, Fault::Late, 1, true, {3, 0}, {3, 0}, 120},
+        {"song frame dropped", 641 + 3, Fault::DropFrame, 1, true, {2, 0}, {2, 0}},
+        {"global silent", 1242, Fault::Silence, 3, false, {3, 0}, {3, 0}},
+        {"global wrong counter", 1242, Fault::WrongCounter, 1, true, {2, 0}, {2, 0}},
     };
-    for (const Case& c : cases) {
-        SetUp();
-        const Bytes before = dataSnapshot();
-        sim->lateTicks = c.lateTicks;
-        sim->faultAt(sim->requests() + c.record, c.fault, c.count);
-        page().Btn_Load_Action();
-        ASSERT_TRUE(run()) << c.name;
-        const Bytes request = requestOfImageRecord(c.record);
-        EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), request), c.sends) << c.name;
-        EXPECT_FALSE(transferRunning()) << c.name;
-        if (c.loaded) {
-            EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully loaded."}) << c.name;
-            EXPECT_EQ(editorImage(), sim->image) << c.name;
-            EXPECT_EQ(ports->written.size(), static_cast<size_t>(1243 + c.sends - 1 + c.otherResends)) << c.name;
-        } else {
-            EXPECT_EQ(dialogs->messages, QStringList{"No Response !!!"}) << c.name;
-            EXPECT_EQ(dataSnapshot(), before) << c.name;
-            EXPECT_EQ(Module1::ChkBitData, 0) << c.name;
-            EXPECT_FALSE(window->Btn_Preset->isEnabled()) << c.name;
-            EXPECT_EQ(status(), kConnected) << c.name;
-            EXPECT_EQ(bar(), 0) << c.name;
-            EXPECT_EQ(percent(), "") << c.name;
-            EXPECT_TRUE(page().Btn_Load->isEnabled()) << c.name;
+    inBothModes([&] {
+        for (const Case& c : cases) {
+            SetUp();
+            const std::string name = c.name + mode;
+            const Sends expected = wireSpeed ? c.wire : c.atOnce;
+            const Bytes before = dataSnapshot();
+            sim->lateTicks = c.lateTicks;
+            sim->faultAt(sim->requests() + c.record, c.fault, c.count);
+            page().Btn_Load_Action();
+            ASSERT_TRUE(run()) << name;
+            const Bytes request = requestOfImageRecord(c.record);
+            EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), request), expected.record) << name;
+            EXPECT_FALSE(transferRunning()) << name;
+            if (c.loaded) {
+                EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully loaded."}) << name;
+                EXPECT_EQ(editorImage(), sim->image) << name;
+                EXPECT_EQ(ports->written.size(), static_cast<size_t>(1243 + expected.record - 1 + expected.others))
+                    << name;
+            } else {
+                EXPECT_EQ(dialogs->messages, QStringList{"No Response !!!"}) << name;
+                EXPECT_EQ(dataSnapshot(), before) << name;
+                EXPECT_EQ(Module1::ChkBitData, 0) << name;
+                EXPECT_FALSE(window->Btn_Preset->isEnabled()) << name;
+                EXPECT_EQ(status(), kConnected) << name;
+                EXPECT_EQ(bar(), 0) << name;
+                EXPECT_EQ(percent(), "") << name;
+                EXPECT_TRUE(page().Btn_Load->isEnabled()) << name;
+            }
         }
-    }
+    });
+}
+
+// At wire speed a record's reply spans several receive ticks; the LOAD still asks once per record,
+// and takes about the time its bytes need on the wire.
+TEST_F(TransferLoad, CleanAtWireSpeed)
+{
+    wireSpeed = true;
+    SetUp();
+    page().Btn_Load_Action();
+    ASSERT_TRUE(run());
+    EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully loaded."});
+    EXPECT_EQ(editorImage(), sim->image);
+    EXPECT_EQ(ports->written, allRequests());
+    const double wireFloor = (1243.0 * 11 + image::kImageBytes) / SimDevice::kWireBytesPerSecond;
+    EXPECT_GT(simSeconds, wireFloor);
+    EXPECT_LT(simSeconds, wireFloor * 1.5);
+}
+
+// After a refused reply the resend waits for a quiet receive tick, but never longer than the reply
+// time-out: a line that stays busy still ends after three sends.
+TEST_F(TransferLoad, BusyLineAfterARefusalStillEndsAfterThreeSends)
+{
+    wireSpeed = true;
+    SetUp();
+    const int request = sim->requests() + 5;
+    sim->faultAt(request, Fault::WrongChecksum);
+    // Ten seconds of data bytes behind the refused reply.
+    sim->reshape = [&](int r, std::vector<Bytes>& reply) {
+        if (r == request)
+            reply.push_back(Bytes(31250, 0x11));
+    };
+    page().Btn_Load_Action();
+    ASSERT_TRUE(run([&] { return ports->written.size() == 6; }));
+    const double firstSend = simSeconds;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(dialogs->messages, QStringList{"No Response !!!"});
+    EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), requestOfImageRecord(5)), 3);
+    EXPECT_EQ(ports->written.size(), 8u);
+    EXPECT_LT(simSeconds - firstSend, 3.5);
 }
 
 // A few bytes beyond the record in the same tick would shift every record behind it.

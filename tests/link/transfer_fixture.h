@@ -35,6 +35,9 @@ protected:
         dialogs.reset();
         AppFixture::SetUp();
         sim = std::make_unique<SimDevice>(*ports);
+        simSeconds = 0;
+        sim->wireSpeed = wireSpeed;
+        sim->clock = [this] { return simSeconds; };
         for (QComboBox* box : {page().PMenu_MidiIn, page().PMenu_MidiOut}) {
             box->setCurrentIndex(0);
             emit box->activated(0);
@@ -50,18 +53,22 @@ protected:
 
     bool transferRunning() { return page().Tmr_Tx.isActive() || page().Tmr_Rx.isActive() || page().Tmr_Err.isActive(); }
 
-    // One tick of whichever transfer timer is due; false when none runs. Receive ticks are
-    // MidiSpeed apart, so the reply time-out fires after 1000 / MidiSpeed of them.
+    // One tick of whichever transfer timer is due; false when none runs. Send and receive ticks
+    // are MidiSpeed apart in simulated time, so the reply time-out fires after 1000 / MidiSpeed
+    // receive ticks.
     bool step()
     {
         Page_Connect& p = page();
+        const double tick = static_cast<double>(Module1::MidiSpeed) / 1000.0;
         if (p.Tmr_Tx.isActive()) {
+            simSeconds += tick;
             p.Tmr_Tx_Action();
             rxSinceSend = 0;
         } else if (p.Tmr_Err.isActive() && (rxSinceSend >= 1000 / Module1::MidiSpeed || !p.Tmr_Rx.isActive())) {
             p.Tmr_Err_Action();
             rxSinceSend = 0;
         } else if (p.Tmr_Rx.isActive()) {
+            simSeconds += tick;
             p.Tmr_Rx_Action();
             ++rxSinceSend;
         } else {
@@ -162,6 +169,22 @@ protected:
     QString percent() { return window->Label_Percent->text(); }
     int bar() { return window->ProgressBar1->value(); }
 
+    // Runs `body` once at the device's old pace (a reply whole at the next receive tick) and once
+    // at wire speed, each on a fresh editor; `mode` names the run for failure messages.
+    void inBothModes(const std::function<void()>& body)
+    {
+        for (bool wire : {false, true}) {
+            wireSpeed = wire;
+            mode = wire ? " (wire speed)" : " (at once)";
+            body();
+        }
+        wireSpeed = false;
+    }
+
     std::unique_ptr<SimDevice> sim;
     int rxSinceSend = 0;
+    // Applied by SetUp to the new device.
+    bool wireSpeed = false;
+    std::string mode;
+    double simSeconds = 0;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/areas.h"
+#include "core/module1.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
 
@@ -31,14 +32,31 @@ MidiEvent event(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t 
 }
 
 // Four bytes per event as PortMidi delivers SysEx, the bytes after the F7 zero.
-void appendEvents(const Bytes& message, std::vector<MidiEvent>& out)
+void appendEvents(const Bytes& message, std::vector<MidiEvent>& out, std::vector<int>* bytes = nullptr)
 {
     for (size_t i = 0; i < message.size(); i += 4) {
         std::uint8_t b[4] = {0, 0, 0, 0};
-        for (size_t k = 0; k < 4 && i + k < message.size(); ++k)
+        const size_t n = std::min<size_t>(4, message.size() - i);
+        for (size_t k = 0; k < n; ++k)
             b[k] = message[i + k];
         out.push_back(event(b[0], b[1], b[2], b[3]));
+        if (bytes)
+            bytes->push_back(static_cast<int>(n));
     }
+}
+
+// Wire bytes of an event put between messages: a channel or real-time message by its status,
+// anything else four data bytes.
+int wireBytesOf(const MidiEvent& e)
+{
+    const std::uint8_t status = e.RawData[0];
+    if (status >= 0xF8)
+        return 1;
+    if (status >= 0xC0 && status <= 0xDF)
+        return 2;
+    if (status >= 0x80 && status < 0xF0)
+        return 3;
+    return 4;
 }
 
 void writeTitle(std::uint8_t* title, const std::string& text)
@@ -81,6 +99,7 @@ void SimDevice::release()
         if (chunk.held) {
             chunk.held = false;
             chunk.releaseAt = ports_.emptyPolls;
+            chunk.startAt = time();
         }
 }
 
@@ -112,10 +131,22 @@ std::vector<Bytes> SimDevice::recordFrames(int type, int record) const
     return frames;
 }
 
+double SimDevice::time() const { return clock ? clock() : now() - start_; }
+
+double SimDevice::tickSeconds() const
+{
+    return static_cast<double>(std::clamp<Module1::Integer>(Module1::MidiSpeed, 10, 30)) / 1000.0;
+}
+
 void SimDevice::onWrite(const Bytes& m)
 {
     received.push_back(m);
     receivedAt.push_back(now() - start_);
+    if (wireSpeed) {
+        // The device sees a message once its last byte is through the editor's output.
+        outFree_ = std::max(outFree_, time()) + static_cast<double>(m.size()) / kWireBytesPerSecond;
+        requestArrived_ = outFree_;
+    }
     if (bootloader) {
         firmware.push_back(m);
         answer({{0xF0, 0x00, 0xF7}});
@@ -205,10 +236,21 @@ void SimDevice::answer(std::vector<Bytes> reply)
         break;
     case Fault::SplitReply: {
         std::vector<MidiEvent> events;
+        std::vector<int> bytes;
         for (const Bytes& m : reply)
-            appendEvents(m, events);
-        Chunk head{{events.begin(), events.end() - 1}, ports_.emptyPolls, hold};
-        Chunk tail{{events.back()}, ports_.emptyPolls + 1, hold};
+            appendEvents(m, events, &bytes);
+        Chunk head;
+        head.events.assign(events.begin(), events.end() - 1);
+        head.bytes.assign(bytes.begin(), bytes.end() - 1);
+        head.releaseAt = ports_.emptyPolls;
+        head.held = hold;
+        head.startAt = requestArrived_;
+        Chunk tail;
+        tail.events.push_back(events.back());
+        tail.bytes.push_back(bytes.back());
+        tail.releaseAt = ports_.emptyPolls + 1;
+        tail.held = hold;
+        tail.startAt = requestArrived_ + tickSeconds();
         pending_.push_back(std::move(head));
         pending_.push_back(std::move(tail));
         return;
@@ -245,11 +287,17 @@ void SimDevice::schedule(const std::vector<Bytes>& messages, long delay, bool he
     Chunk chunk;
     chunk.releaseAt = ports_.emptyPolls + delay;
     chunk.held = held || hold;
-    for (const Bytes& m : messages) {
+    chunk.startAt = requestArrived_ + static_cast<double>(delay) * tickSeconds();
+    auto addBetween = [&] {
         chunk.events.insert(chunk.events.end(), between.begin(), between.end());
-        appendEvents(m, chunk.events);
+        for (const MidiEvent& e : between)
+            chunk.bytes.push_back(wireBytesOf(e));
+    };
+    for (const Bytes& m : messages) {
+        addBetween();
+        appendEvents(m, chunk.events, &chunk.bytes);
     }
-    chunk.events.insert(chunk.events.end(), between.begin(), between.end());
+    addBetween();
     if (!chunk.events.empty())
         pending_.push_back(std::move(chunk));
 }
@@ -257,9 +305,35 @@ void SimDevice::schedule(const std::vector<Bytes>& messages, long delay, bool he
 // Replies arrive in order: a chunk waits for the ones before it.
 void SimDevice::deliverDue()
 {
+    if (wireSpeed) {
+        deliverAtWireSpeed();
+        return;
+    }
     while (!pending_.empty() && !pending_.front().held && pending_.front().releaseAt <= ports_.emptyPolls) {
         for (const MidiEvent& e : pending_.front().events)
             ports_.input.push_back(e);
+        pending_.pop_front();
+    }
+}
+
+// An event arrives once its last byte is through; a chunk goes on the wire when the one before
+// it is through, and not before its own start.
+void SimDevice::deliverAtWireSpeed()
+{
+    const double t = time();
+    while (!pending_.empty() && !pending_.front().held) {
+        Chunk& chunk = pending_.front();
+        if (chunk.wireStart < 0)
+            chunk.wireStart = std::max(chunk.startAt, inFree_);
+        while (chunk.delivered < chunk.events.size()) {
+            const double bytes = chunk.sent + chunk.bytes[chunk.delivered];
+            if (chunk.wireStart + bytes / kWireBytesPerSecond > t)
+                return;
+            ports_.input.push_back(chunk.events[chunk.delivered]);
+            chunk.sent = bytes;
+            ++chunk.delivered;
+        }
+        inFree_ = chunk.wireStart + chunk.sent / kWireBytesPerSecond;
         pending_.pop_front();
     }
 }

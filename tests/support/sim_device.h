@@ -20,7 +20,7 @@ public:
         DropFrame,          // frame 1 (or the only message) is left out
         RepeatFrame,        // frame 1 is sent twice in a row
         SwapFrames,         // frames 0 and 1 change places
-        SurplusFrame,       // the last frame again, one receive tick after the reply
+        SurplusFrame,       // the last frame again, one receive tick after the reply (at wire speed right behind it)
         WrongHeader,        // byte 1 of the first message is 01
         WrongCounter,       // frame 0 carries counter 3
         WrongAck,           // dump acknowledge with 03 at byte 4, identity reply with model 09, F0 01 F7
@@ -53,7 +53,16 @@ public:
     // frame of a dumped record, firmware messages), counted from 0 with every resend.
     bool silent = false;
     void faultAt(int request, Fault fault, int count = 1);
+    // Receive ticks of MidiSpeed; at wire speed the reply starts that long after its request arrived.
     int lateTicks = 20;
+
+    // Wire speed: requests reach the device and replies come back at the MIDI rate, each event
+    // once its last byte is through, replies one behind another. Off: a reply arrives whole at
+    // the next receive tick.
+    static constexpr double kWireBytesPerSecond = 3125;
+    bool wireSpeed = false;
+    // Seconds of the transfer's time; unset, real time. A stepped test gives its own.
+    std::function<double()> clock;
     // While set, replies wait for release().
     bool hold = false;
     void release();
@@ -82,12 +91,21 @@ private:
         std::vector<MidiEvent> events;
         long releaseAt = 0; // TestPortLayer::emptyPolls at which it arrives
         bool held = false;
+        // Wire speed: bytes on the wire per event, the earliest start, and once on the wire, where.
+        std::vector<int> bytes;
+        double startAt = 0;
+        double wireStart = -1;
+        size_t delivered = 0;
+        double sent = 0; // bytes of the delivered events
     };
 
     void onWrite(const Bytes& message);
     void answer(std::vector<Bytes> reply);
     void schedule(const std::vector<Bytes>& messages, long delay, bool held, std::vector<MidiEvent> between = {});
     void deliverDue();
+    void deliverAtWireSpeed();
+    double time() const;
+    double tickSeconds() const;
 
     TestPortLayer& ports_;
     std::map<int, Fault> faults_;
@@ -95,4 +113,8 @@ private:
     int requests_ = 0;
     int dumpEnds_ = 0;
     double start_ = 0;
+    // Wire speed: when the last request is through to the device, and when its output is free.
+    double requestArrived_ = 0;
+    double outFree_ = 0;
+    double inFree_ = 0;
 };
