@@ -182,11 +182,28 @@ void setListRow(QListWidget* list, int row, const QString& text)
     }
 }
 
+// A list that already has the rows keeps its items and takes the new texts: the same rows, no
+// duplicates, at a fraction of removing and adding them again.
 void fillRows(QListWidget* list, const QStringList& rows)
 {
     const QSignalBlocker block(list);
-    list->clear();
-    list->addItems(rows);
+    if (list->count() != rows.size()) {
+        list->clear();
+        list->addItems(rows);
+        return;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        if (item->text() != rows[i])
+            item->setText(rows[i]);
+    }
+}
+
+// Exactly count rows, whatever their texts.
+void keepRows(QListWidget* list, int count)
+{
+    if (list->count() != count)
+        fillRows(list, QStringList(count, QString()));
 }
 
 void showTitle(QLineEdit* field, const Byte* titleBytes)
@@ -299,8 +316,8 @@ void Page_SongSet::IniDisplaySongSet()
     combo::setRows(c->bpm, values::bpmRows(), -1);
     fillRows(c->avPresets, presets);
     // Slot rows exist from here on; their texts come with the selected song and set list below.
-    fillRows(c->presetSlots, QStringList(songset::kSongSlots, QString()));
-    fillRows(c->songSlots, QStringList(songset::kSetSlots, QString()));
+    keepRows(c->presetSlots, songset::kSongSlots);
+    keepRows(c->songSlots, songset::kSetSlots);
     fillRows(c->songs, songs);
     fillRows(c->avSongs, songs);
     showRow(c->songs, 0);

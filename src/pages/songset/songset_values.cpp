@@ -7,11 +7,44 @@ namespace songset {
 
 namespace {
 
-QString number(int value, int digits) { return QStringLiteral("%1").arg(value, digits, 10, QChar('0')); }
-
-QString titleOrBlanks(const Byte* titleBytes)
+// Rows are built by appending into one reserved string: the page makes over a thousand of them
+// per full display, and formatted arguments cost more than the list fill itself.
+void appendNumber(QString& out, int value, int digits)
 {
-    return titleBytes ? values::titleRowText(titleBytes) : QString(values::kTitleBytes, QChar(' '));
+    char reversed[12];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 12);
+    for (int i = n; i < digits; ++i)
+        out += QLatin1Char('0');
+    while (n > 0)
+        out += QLatin1Char(reversed[--n]);
+}
+
+void appendTitle(QString& out, const Byte* titleBytes)
+{
+    if (titleBytes)
+        out += values::titleRowText(titleBytes);
+    else
+        out += QLatin1StringView("            ");
+}
+
+QString row(QLatin1StringView head, int first, int firstDigits, QLatin1StringView middle, int second, int secondDigits,
+            QLatin1StringView tail, const Byte* titleBytes)
+{
+    QString out;
+    out.reserve(40);
+    out += head;
+    appendNumber(out, first, firstDigits);
+    out += middle;
+    if (second >= 0) {
+        appendNumber(out, second, secondDigits);
+        out += tail;
+    }
+    appendTitle(out, titleBytes);
+    return out;
 }
 
 } // namespace
@@ -25,27 +58,26 @@ void storeSlotSong(Byte* set, int m, int song) { values::storeTwoByte(set + 2 * 
 
 QString songRowText(const Byte* song, int songNumber)
 {
-    return QStringLiteral("      SONG ") + number(songNumber + 1, 3) + QStringLiteral("  :  ") +
-           values::titleRowText(song + kSongTitleByte);
+    return row(QLatin1StringView("      SONG "), songNumber + 1, 3, QLatin1StringView("  :  "), -1, 0, {},
+               song + kSongTitleByte);
 }
 
 QString setRowText(const Byte* set, int setNumber)
 {
-    return QStringLiteral("       SET ") + number(setNumber + 1, 2) + QStringLiteral("  :  ") +
-           values::titleRowText(set + kSetTitleByte);
+    return row(QLatin1StringView("       SET "), setNumber + 1, 2, QLatin1StringView("  :  "), -1, 0, {},
+               set + kSetTitleByte);
 }
 
 QString presetSlotRowText(int slot, int presetNumber, const Byte* presetRecord)
 {
-    return QStringLiteral("   PRESET ") + QString::number(slot + 1) + QStringLiteral("  =  (P") +
-           number(presetNumber + 1, 3) + QStringLiteral(") ") +
-           titleOrBlanks(presetRecord ? presetRecord + preset::kTitleByte : nullptr);
+    return row(QLatin1StringView("   PRESET "), slot + 1, 1, QLatin1StringView("  =  (P"), presetNumber + 1, 3,
+               QLatin1StringView(") "), presetRecord ? presetRecord + preset::kTitleByte : nullptr);
 }
 
 QString songSlotRowText(int slot, int songNumber, const Byte* songRecord)
 {
-    return QStringLiteral("   SONG ") + number(slot + 1, 2) + QStringLiteral("  =  (S") + number(songNumber + 1, 3) +
-           QStringLiteral(") ") + titleOrBlanks(songRecord ? songRecord + kSongTitleByte : nullptr);
+    return row(QLatin1StringView("   SONG "), slot + 1, 2, QLatin1StringView("  =  (S"), songNumber + 1, 3,
+               QLatin1StringView(") "), songRecord ? songRecord + kSongTitleByte : nullptr);
 }
 
 } // namespace songset
