@@ -542,3 +542,60 @@ TEST_F(SongSetPage, GrabPagePicture)
     const QString path = QDir::current().absoluteFilePath("songset_page.png");
     ASSERT_TRUE(p.grab().save(path));
 }
+
+namespace {
+
+// Lightest and darkest pixel of a row as the list paints it, and the colour at its left edge.
+struct RowPaint {
+    int lightest = 0;
+    int darkest = 255;
+    QColor edge;
+};
+
+RowPaint paintOf(QListWidget* list, int row)
+{
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect rect = list->visualItemRect(list->item(row));
+    RowPaint paint;
+    paint.edge = image.pixelColor(rect.left() + 2, rect.center().y());
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y)
+        for (int x = rect.left() + 2; x < rect.right() - 2; ++x) {
+            const int v = qGray(image.pixel(x, y));
+            paint.lightest = std::max(paint.lightest, v);
+            paint.darkest = std::min(paint.darkest, v);
+        }
+    return paint;
+}
+
+} // namespace
+
+// Unselected rows white on the panel colour, the selected row in the panel colour on the highlight,
+// also after the selection moves by keyboard.
+TEST_F(SongSetPage, RowColours)
+{
+    Page_SongSet& p = page();
+    const QColor panel(0x17, 0x17, 0x17);
+    const QColor highlight = p.LB_Setlist->palette().color(QPalette::Highlight);
+    ASSERT_NE(highlight, panel);
+    p.LB_Setlist->setFocus();
+    QTest::keyClick(p.LB_Setlist, Qt::Key_Down);
+    ASSERT_EQ(selectedRow(p.LB_Setlist), 1);
+    EXPECT_EQ(p.TF_SetTitle->text(), "Set 02");
+
+    const RowPaint left = paintOf(p.LB_Setlist, 0);
+    EXPECT_EQ(left.edge, panel);
+    EXPECT_GT(left.lightest, 200);
+    const RowPaint selected = paintOf(p.LB_Setlist, 1);
+    EXPECT_EQ(selected.edge, highlight);
+    EXPECT_LT(selected.darkest, 60);
+
+    // A list with no selected row, and a row with no text.
+    p.LB_AvPreset->clearSelection();
+    const RowPaint unselected = paintOf(p.LB_AvPreset, 0);
+    EXPECT_EQ(unselected.edge, panel);
+    EXPECT_GT(unselected.lightest, 200);
+    p.LB_AvPreset->item(1)->setText(QString());
+    const RowPaint blank = paintOf(p.LB_AvPreset, 1);
+    EXPECT_EQ(blank.edge, panel);
+    EXPECT_EQ(blank.lightest, qGray(panel.rgb()));
+}
