@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -124,6 +126,18 @@ void Main::Event_Open()
     Module1::SelectPbar = ProgressBar1;
     Pictures::fillRegistries();
     Module1::SelectArea_CB = {Page_Connect1->CB_Area1, Page_Connect1->CB_Area2, Page_Connect1->CB_Area3};
+    // SONG/SET page. Element 0 of each registry is the preset page's; resize(1) keeps it, or holds
+    // its place with a null until that page fills it, so the page's elements keep their numbers.
+    Module1::SelectPssList_LB.resize(1);
+    Module1::SelectPssList_LB.insert(Module1::SelectPssList_LB.end(),
+                                     {Page_SongSet1->LB_Songlist, Page_SongSet1->LB_PresetInSong,
+                                      Page_SongSet1->LB_AvPreset, Page_SongSet1->LB_Setlist,
+                                      Page_SongSet1->LB_SongInSet, Page_SongSet1->LB_AvSong});
+    Module1::SelectPssTitle_TF.resize(1);
+    Module1::SelectPssTitle_TF.insert(Module1::SelectPssTitle_TF.end(),
+                                      {Page_SongSet1->TF_SongTitle, Page_SongSet1->TF_SetTitle});
+    Module1::SelectBpm_CB.resize(1);
+    Module1::SelectBpm_CB.push_back(Page_SongSet1->CB_BpmSong);
     IniOpen();
 }
 

@@ -1,0 +1,134 @@
+// Times IniDisplaySongSet on the shown SONG/SET page after NEW, as a ratio to a bare fill of the
+// same rows (texts made beforehand) into lists and a combo box of the same kinds and fonts.
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/main_window.h"
+#include "core/app_style.h"
+#include "core/combo_snap.h"
+#include "core/dialogs.h"
+#include "core/look.h"
+#include "core/module1.h"
+#include "link/page_connect.h"
+#include "pages/songset/page_songset.h"
+#include "support/test_ports.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class AnswerOk : public Dialogs::Backend {
+public:
+    void message(const QString&) override {}
+    bool question(const QString&) override { return true; }
+    QString openFileName(const QString&) override { return {}; }
+    QString saveFileName(const QString&) override { return {}; }
+};
+
+template <typename Work> double perCall(int reps, Work work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < reps; ++i)
+        work();
+    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
+}
+
+QStringList rowsOf(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    applyEditorStyle(app);
+    AnswerOk dialogs;
+    Dialogs::setBackend(&dialogs);
+
+    Module1::reset();
+    installTestPorts();
+    Main window;
+    window.show();
+    window.Page_Connect1->Btn_New_Action();
+    window.Btn_SongSet->click();
+    Page_SongSet& page = *window.Page_SongSet1;
+
+    // The same kinds of widget at the same places, filled with the page's own row texts.
+    QWidget bare;
+    bare.setFixedSize(1150, 675);
+    std::vector<QListWidget*> lists;
+    std::vector<QStringList> rows;
+    for (QListWidget* shown : {page.LB_Songlist, page.LB_PresetInSong, page.LB_AvPreset, page.LB_Setlist,
+                               page.LB_SongInSet, page.LB_AvSong}) {
+        auto* list = new QListWidget(&bare);
+        list->setGeometry(shown->geometry());
+        list->setFont(shown->font());
+        list->setUniformItemSizes(true);
+        lists.push_back(list);
+        rows.push_back(rowsOf(shown));
+    }
+    QComboBox* box = combo::newEditable(&bare, page.CB_BpmSong->geometry());
+    box->setFont(look::mono(14));
+    QStringList bpm;
+    for (int i = 0; i < page.CB_BpmSong->count(); ++i)
+        bpm << page.CB_BpmSong->itemText(i);
+    bare.show();
+
+    const int reps = 200;
+    const double fill = perCall(reps, [&] {
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            lists[i]->clear();
+            lists[i]->addItems(rows[i]);
+            lists[i]->setCurrentRow(0);
+        }
+        box->clear();
+        box->addItems(bpm);
+        box->setCurrentIndex(0);
+    });
+    std::printf("bare fill of %lld rows: %.1f us\n",
+                static_cast<long long>(rows[0].size() * 2 + rows[1].size() + rows[2].size() + rows[3].size() +
+                                       rows[4].size() + bpm.size()),
+                fill * 1e6);
+
+    // The same data again (a redisplay after a copy), every title changed (OPEN of another
+    // image: every row text differs), and into empty lists (the first display).
+    const double same = perCall(reps, [&] { page.IniDisplaySongSet(); });
+    int flip = 0;
+    const double changed = perCall(reps, [&] {
+        const auto mark = static_cast<Module1::Byte>('a' + (++flip % 2));
+        for (int p = 0; p < 641; ++p)
+            Module1::DataPreset[p][123] = mark;
+        for (int s = 0; s < 480; ++s)
+            Module1::DataSong[s][59] = mark;
+        for (int t = 0; t < 60; ++t)
+            Module1::DataSet[t][123] = mark;
+        page.IniDisplaySongSet();
+    });
+    double empty = 0;
+    for (int i = 0; i < reps; ++i) {
+        for (QListWidget* list : Module1::SelectPssList_LB)
+            if (list)
+                list->clear();
+        const auto start = Clock::now();
+        page.IniDisplaySongSet();
+        empty += std::chrono::duration<double>(Clock::now() - start).count() / reps;
+    }
+    for (auto [name, time] : {std::pair{"same data", same}, {"every title changed", changed}, {"empty lists", empty}})
+        std::printf("IniDisplaySongSet, %-20s %7.1f us, ratio to bare fill %.2f (goal at most 1.5)\n", name, time * 1e6,
+                    time / fill);
+    Dialogs::setBackend(nullptr);
+    return 0;
+}
