@@ -39,7 +39,7 @@ std::optional<sysex::FirmwareMessages> readFirmwareFile(const QString& name)
     return cut;
 }
 
-}  // namespace
+} // namespace
 
 void Page_Connect::Btn_Show_Action() { Window_Firmware::showWindow(); }
 

@@ -68,7 +68,7 @@ protected:
     int files = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FirmwareBox, CutsTheFileIntoTheBuffers)
 {
@@ -121,11 +121,11 @@ TEST_F(FirmwareBox, RefusedFilesChangeNothing)
     const QString status = window->Label_Connect->text();
 
     const Bytes refused[] = {
-        {},                                  // empty
-        {0xF0, 0x01, 0x02},                  // no complete message
-        message(52),                         // longer than 51 bytes
-        join({message(10), Bytes(60, 0x05), {0xF7}}),  // a run of more than 51 bytes closed by F7
-        join({{0x00, 0x01}, message(10)}),   // does not begin with F0
+        {},                                           // empty
+        {0xF0, 0x01, 0x02},                           // no complete message
+        message(52),                                  // longer than 51 bytes
+        join({message(10), Bytes(60, 0x05), {0xF7}}), // a run of more than 51 bytes closed by F7
+        join({{0x00, 0x01}, message(10)}),            // does not begin with F0
     };
     for (const Bytes& bytes : refused) {
         dialogs->messages.clear();

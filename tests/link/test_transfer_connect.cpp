@@ -314,7 +314,8 @@ TEST_F(TransferConnect, SearchEndsThePendingStatusReset)
     };
     const Case cases[] = {
         {"CONNECT", [&] { connect(); }},
-        {"NEW after CONNECT", [&] {
+        {"NEW after CONNECT",
+         [&] {
              connect();
              page().Tmr_Disp_Action();
              page().Btn_New_Action();
