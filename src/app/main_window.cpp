@@ -46,6 +46,8 @@ QPushButton* tabButton(QWidget* parent, const char* caption, QRect geometry)
 RoundRect* tabBar(QWidget* parent, int left)
 {
     auto* bar = new RoundRect(parent, {left, 65, 100, 5}, look::kOrange, Qt::black, 1, 5, 5);
+    // The bar lies over the lower edge of its tab: a click there belongs to the tab.
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar->hide();
     return bar;
 }

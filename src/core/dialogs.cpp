@@ -1,32 +1,22 @@
 #include "core/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "core/module1.h"
 
 namespace {
 
-QWidget* dialogParent()
-{
-    return QApplication::activeWindow();
-}
+QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 class RealDialogs : public Dialogs::Backend {
 public:
-    void message(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, dialogParent());
-        box.exec();
-    }
+    void message(const QString& text) override { Dialogs::makeBox(text, false)->exec(); }
 
-    bool question(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok | QMessageBox::Cancel,
-                        dialogParent());
-        return box.exec() == QMessageBox::Ok;
-    }
+    bool question(const QString& text) override { return Dialogs::makeBox(text, true)->exec() == QMessageBox::Ok; }
 
     QString openFileName(const QString& filter) override
     {
@@ -48,7 +38,18 @@ public:
 RealDialogs realDialogs;
 Dialogs::Backend* current = &realDialogs;
 
-}  // namespace
+} // namespace
+
+std::unique_ptr<QMessageBox> Dialogs::makeBox(const QString& text, bool question)
+{
+    const QMessageBox::StandardButtons buttons = question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
+    // An empty title would be replaced by the program's name in the title bar; a blank shows nothing.
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral(" "), text, buttons, dialogParent());
+    // Stock button icons do not belong to the window's flat style.
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
+    return box;
+}
 
 void Dialogs::message(const QString& text) { current->message(text); }
 bool Dialogs::question(const QString& text) { return current->question(text); }

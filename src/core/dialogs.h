@@ -1,6 +1,9 @@
 #pragma once
 // Every message box, OK/Cancel question and file dialog goes through here, so tests can answer them.
 #include <QString>
+#include <memory>
+
+class QMessageBox;
 
 class Dialogs {
 public:
@@ -22,6 +25,10 @@ public:
 
     // " Do you want to continue?" before replacing data, asked only while a data image exists.
     static bool confirmWhenData();
+
+    // The box the real dialogs show for a message (OK) or a question (OK and Cancel), built apart
+    // from showing it so its look can be checked.
+    static std::unique_ptr<QMessageBox> makeBox(const QString& text, bool question);
 
     // Tests install a scripted backend; nullptr puts the real dialogs back.
     static void setBackend(Backend* backend);

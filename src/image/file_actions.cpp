@@ -23,6 +23,9 @@ const QString kCanNotSave = QStringLiteral("Can Not Save !!!");
 // nothing past the image is ever read, so a wrong or unreadable file leaves `image` untouched.
 bool readImageFile(const QString& name, QByteArray& image)
 {
+    // A pipe, device, socket or folder could block or never end: only regular files are read.
+    if (!QFileInfo(name).isFile())
+        return false;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly) || file.size() != image::kImageBytes)
         return false;

@@ -92,9 +92,14 @@ void Window_Data::buildControls()
     TextField1->setAlignment(Qt::AlignCenter);
     TextField1->setFrame(true);
     {
+        // White only while it takes the code; once disabled it greys like every other disabled control.
         QPalette palette = TextField1->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, Qt::black);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Base, Qt::white);
+            palette.setColor(group, QPalette::Text, Qt::black);
+        }
+        palette.setColor(QPalette::Disabled, QPalette::Base, look::rgb(0x242424));
+        palette.setColor(QPalette::Disabled, QPalette::Text, look::rgb(0x6A6A6A));
         TextField1->setPalette(palette);
     }
     Btn_OK = showButton(RoundRectangle2, QRect(400, 32, 80, 27).translated(-46, -20));

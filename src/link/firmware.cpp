@@ -1,6 +1,7 @@
 // The firmware update box: DETAILS, FIRMWARE (read and cut the file), UPDATE.
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,6 +11,35 @@
 #include "link/page_connect.h"
 #include "link/sysex.h"
 #include "link/window_firmware.h"
+
+namespace {
+
+// Reads and cuts a firmware file. Only as much as the buffers could hold plus one more row is
+// kept; past that, any F7 left in the file closes a message that cannot fit.
+std::optional<sysex::FirmwareMessages> readFirmwareFile(const QString& name)
+{
+    constexpr qint64 kReadLimit = qint64(Page_Connect::kFirmwareRows + 1) * Page_Connect::kFirmwareColumns;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kReadLimit);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    auto cut = sysex::cutFirmwareFile(reinterpret_cast<const sysex::Byte*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size()));
+    if (!cut || cut->ended)
+        return cut;
+    while (!file.atEnd()) {
+        const QByteArray rest = file.read(1 << 16);
+        if (file.error() != QFileDevice::NoError || rest.contains(char(sysex::kEnd)))
+            return std::nullopt;
+        if (rest.isEmpty())
+            break;
+    }
+    return cut;
+}
+
+} // namespace
 
 void Page_Connect::Btn_Show_Action() { Window_Firmware::showWindow(); }
 
@@ -23,16 +53,10 @@ void Page_Connect::Btn_Firmware_Action()
     if (name.isEmpty() || !QFile::exists(name))
         return;
 
-    // Nothing past what the buffers could hold plus one more message is ever needed to judge the file.
-    constexpr qint64 kReadLimit = qint64(kFirmwareRows + 1) * kFirmwareColumns;
-    QFile file(name);
+    // A pipe, device, socket or folder could block or never end: only regular files are read.
     std::optional<sysex::FirmwareMessages> cut;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(kReadLimit);
-        if (file.error() == QFileDevice::NoError)
-            cut = sysex::cutFirmwareFile(reinterpret_cast<const Byte*>(bytes.constData()),
-                                         static_cast<std::size_t>(bytes.size()));
-    }
+    if (QFileInfo(name).isFile())
+        cut = readFirmwareFile(name);
     // A refused file changes nothing: buffers, FirmwareLine and UPDATE stay as they were.
     if (!cut) {
         Dialogs::message(QStringLiteral("Invalid Data !!!"));

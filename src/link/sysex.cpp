@@ -130,16 +130,20 @@ std::optional<FirmwareMessages> cutFirmwareFile(const Byte* data, std::size_t si
     FirmwareMessages out;
     std::vector<Byte> current;
     current.reserve(kFirmwareMaxMessageBytes);
+    // More bytes than a row holds since the last F7: refused if an F7 still closes them, dropped
+    // with the rest if the file ends first.
+    bool overlong = false;
     for (std::size_t i = 0; i < size; ++i) {
         const Byte x = data[i];
         if (current.size() == static_cast<std::size_t>(kFirmwareMaxMessageBytes)) {
-            return std::nullopt; // a 52nd byte without F7: the message does not fit
+            overlong = true;
+        } else {
+            current.push_back(x);
         }
-        current.push_back(x);
         if (x != kEnd) {
             continue;
         }
-        if (current.front() != kStart) {
+        if (overlong || current.front() != kStart) {
             return std::nullopt;
         }
         if (out.messages.size() == kFirmwareMaxMessages) {
@@ -149,6 +153,7 @@ std::optional<FirmwareMessages> cutFirmwareFile(const Byte* data, std::size_t si
         out.messages.push_back(current);
         current.clear();
         if (endMessage) {
+            out.ended = true;
             break;
         }
     }

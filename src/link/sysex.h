@@ -74,10 +74,12 @@ Integer recordCheck(const Byte* bufferInS, Integer areaType, Integer record);
 
 struct FirmwareMessages {
     std::vector<std::vector<Byte>> messages;
+    // The firmware end message was found: nothing after it counts.
+    bool ended = false;
 };
 
-// Cuts a firmware file at every F7, up to and including the firmware end message.
-// std::nullopt when the file is refused; no partial result is returned.
+// Cuts a firmware file at every F7, up to and including the firmware end message; bytes after the
+// last F7 form no row. std::nullopt when the file is refused; no partial result is returned.
 std::optional<FirmwareMessages> cutFirmwareFile(const Byte* data, std::size_t size);
 
 // Decimal with at least width digits (leading zeros).

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QStyleFactory>
+#include <QTest>
 
+#include "core/app_style.h"
+#include "core/dialogs.h"
 #include "core/widgets.h"
 #include "image/window_data.h"
 #include "link/page_connect.h"
@@ -48,7 +57,8 @@ TEST_F(StartUp, OnlyOptionUsable)
     for (QPushButton* tab : {w.Btn_Preset, w.Btn_SongSet, w.Btn_Switch, w.Btn_Global})
         EXPECT_FALSE(tab->isEnabled()) << tab->text().toStdString();
     EXPECT_FALSE(w.Page_Connect1->isHidden());
-    for (QWidget* page : std::initializer_list<QWidget*>{w.Page_Preset1, w.Page_SongSet1, w.Page_Switch1, w.Page_Global1})
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{w.Page_Preset1, w.Page_SongSet1, w.Page_Switch1, w.Page_Global1})
         EXPECT_TRUE(page->isHidden());
     EXPECT_FALSE(w.Bar_Option->isHidden());
     for (RoundRect* bar : {w.Bar_Preset, w.Bar_SongSet, w.Bar_Switch, w.Bar_Global})
@@ -108,8 +118,8 @@ TEST_F(StartUp, TabSwitchingShowsOnePageAndBar)
         QWidget* page;
         RoundRect* bar;
     };
-    const Tab tabs[] = {{w.Btn_Preset, w.Page_Preset1, w.Bar_Preset},   {w.Btn_SongSet, w.Page_SongSet1, w.Bar_SongSet},
-                        {w.Btn_Switch, w.Page_Switch1, w.Bar_Switch},   {w.Btn_Global, w.Page_Global1, w.Bar_Global},
+    const Tab tabs[] = {{w.Btn_Preset, w.Page_Preset1, w.Bar_Preset},  {w.Btn_SongSet, w.Page_SongSet1, w.Bar_SongSet},
+                        {w.Btn_Switch, w.Page_Switch1, w.Bar_Switch},  {w.Btn_Global, w.Page_Global1, w.Bar_Global},
                         {w.Btn_Option, w.Page_Connect1, w.Bar_Option}, {w.Btn_Option, w.Page_Connect1, w.Bar_Option}};
     w.Page_Preset1->PresetChange = 0;
     for (const Tab& tab : tabs) {
@@ -199,7 +209,7 @@ TEST_F(StartUp, LogoDoubleClickOpensOneViewerOnceDataExists)
 }
 
 // A picture of the window for a person to look at; the test only checks it was written.
-TEST_F(StartUp, GrabWindowPicture)
+TEST_F(StartUp, WindowPictureForPersonToLookAt)
 {
     window->show();
     const QString path = QDir::current().absoluteFilePath("main_window.png");
@@ -214,5 +224,52 @@ TEST_F(StartUp, OverlapBelongsToTheRightHandTab)
     EXPECT_EQ(w.childAt(125, 50), w.Btn_SongSet);
     EXPECT_EQ(w.childAt(225, 50), w.Btn_Switch);
     EXPECT_EQ(w.childAt(425, 50), w.Btn_Option);
-    EXPECT_EQ(w.childAt(100, 67), w.Bar_Preset->isVisible() ? static_cast<QWidget*>(w.Bar_Preset) : w.Btn_Preset);
+    EXPECT_EQ(w.childAt(100, 67), w.Btn_Preset);
+}
+
+// The visible bar lies over the lower edge of its tab but takes no click: the tab does.
+TEST_F(StartUp, ClickOnTheBarReachesTheTab)
+{
+    Main& w = *window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.Bar_Option->isVisible());
+    EXPECT_EQ(w.childAt(470, 67), w.Btn_Option);
+    QSignalSpy clicks(w.Btn_Option, &QPushButton::clicked);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(470, 67));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+namespace {
+
+// A desktop theme that puts stock icons on dialog buttons, as many do.
+class IconButtonsStyle : public QProxyStyle {
+public:
+    IconButtonsStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+// The OK/Cancel question and the message box: no title shown, no stock icons on the buttons.
+TEST_F(StartUp, DialogBoxesHaveNoTitleAndNoButtonIcons)
+{
+    QApplication::setStyle(new IconButtonsStyle);
+    for (bool question : {true, false}) {
+        const auto box = Dialogs::makeBox(kContinueQuestion, question);
+        EXPECT_FALSE(box->windowTitle().isEmpty()) << "an empty title shows the program's name";
+        EXPECT_TRUE(box->windowTitle().trimmed().isEmpty());
+        EXPECT_EQ(box->text(), kContinueQuestion);
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->buttons().size(), question ? 2 : 1);
+        for (QAbstractButton* button : box->buttons())
+            EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+    }
+    applyEditorStyle(*qApp);
 }

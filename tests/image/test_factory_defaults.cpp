@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -150,34 +151,53 @@ TEST_F(FactoryDefaults, EveryRecordOfAnAreaFollowsItsPattern)
         EXPECT_EQ(text(areas, 4, 0, 16 * p, 16), numbered("      Page.%d    ", p + 1));
 }
 
+// Every one of the 60 switch records, field by field; records not listed are OFF.
 TEST_F(FactoryDefaults, SwitchRecordsFollowTheFactoryLayout)
 {
-    const std::set<int> off = {8,  9,  18, 19, 28, 29, 38, 39, 40, 41, 42, 43, 44,
-                               46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 58, 59};
-    ASSERT_EQ(off.size(), 26u);
-    for (int r = 0; r < 60; ++r) {
-        SCOPED_TRACE(r);
-        const Byte* s = data->sw[r];
+    struct Row {
+        int record;
+        Byte type, slot, led, audio1, audio2;
+        const char* title;
+    };
+    const Row described[] = {
+        {0, 1, 0, 1, 0, 0, "     Preset1"},   {1, 1, 1, 1, 0, 0, "     Preset2"},
+        {2, 1, 2, 1, 0, 0, "     Preset3"},   {3, 1, 3, 1, 0, 0, "     Preset4"},
+        {4, 3, 0, 3, 0, 0, "         Tap"},   {5, 4, 0, 3, 73, 74, "    Pg+/Mute"},
+        {6, 9, 0, 3, 0, 0, "    Bnk Down"},   {7, 8, 0, 3, 0, 0, "      Bnk Up"},
+        {10, 2, 0, 2, 1, 0, "      Loop.1"},  {11, 2, 0, 2, 2, 0, "      Loop.2"},
+        {12, 2, 0, 2, 3, 0, "      Loop.3"},  {13, 2, 0, 2, 4, 0, "      Loop.4"},
+        {14, 2, 0, 2, 5, 0, "      Loop.5"},  {15, 6, 0, 3, 0, 0, "    Pg+/Save"},
+        {16, 2, 0, 2, 6, 0, "      Loop.6"},  {17, 2, 0, 2, 8, 0, "    Vol.Loop"},
+        {20, 2, 0, 2, 9, 0, "       Out.L"},  {21, 2, 0, 2, 10, 0, "       Out.R"},
+        {22, 2, 0, 2, 15, 0, "      Func.1"}, {23, 2, 0, 2, 16, 0, "      Func.2"},
+        {24, 2, 0, 2, 11, 0, "      In.Buf"}, {25, 6, 0, 3, 0, 0, "    Pg+/Save"},
+        {26, 2, 0, 2, 13, 0, "    Volume.A"}, {27, 2, 0, 2, 14, 0, "    Volume.B"},
+        {30, 2, 0, 2, 12, 0, "     Mov.Buf"}, {31, 11, 0, 3, 0, 0, "    VolumeA-"},
+        {32, 10, 0, 3, 0, 0, "    VolumeA+"}, {33, 13, 0, 3, 0, 0, "    VolumeB-"},
+        {34, 12, 0, 3, 0, 0, "    VolumeB+"}, {35, 6, 0, 3, 0, 0, "    Pg+/Save"},
+        {36, 15, 0, 3, 0, 0, "        Bpm-"}, {37, 14, 0, 3, 0, 0, "        Bpm+"},
+        {45, 6, 0, 3, 0, 0, "    Pg+/Save"},  {55, 6, 0, 3, 0, 0, "    Pg+/Save"},
+    };
+    std::vector<Row> all(60);
+    for (int r = 0; r < 60; ++r)
+        all[static_cast<size_t>(r)] = {r, 0, 0, 0, 0, 0, "       Empty"};
+    for (const Row& row : described)
+        all[static_cast<size_t>(row.record)] = row;
+    ASSERT_EQ(std::count_if(all.begin(), all.end(), [](const Row& row) { return row.type == 0; }), 26);
+
+    for (const Row& row : all) {
+        SCOPED_TRACE(row.record);
+        const Byte* s = data->sw[row.record];
+        EXPECT_EQ(s[0], row.type);
+        EXPECT_EQ(s[1], row.slot);
         EXPECT_EQ(s[2], 0);
-        EXPECT_EQ(slice(areas, 3, r, 6, 42), std::vector<Byte>(42, 0));
-        EXPECT_EQ(s[5], r == 5 ? 74 : 0);
-        EXPECT_EQ((s[4] & 0x40) != 0, r == 5) << "only switch 1.6 has reverse polarity";
-        EXPECT_EQ(text(areas, 3, r, 48, 4), "    ");
-        EXPECT_EQ(text(areas, 3, r, 60, 4), "    ");
-        if (off.count(r)) {
-            EXPECT_EQ(slice(areas, 3, r, 0, 5), std::vector<Byte>(5, 0));
-            EXPECT_EQ(text(areas, 3, r, 48, 12), "       Empty");
-        } else {
-            const int led = s[0] == 1 ? 1 : s[0] == 2 ? 2 : 3;
-            EXPECT_NE(s[0], 0);
-            EXPECT_EQ(s[3], led);
-            EXPECT_EQ(s[1], s[0] == 1 ? r : 0) << "preset slots 0-3 on page 1 only";
-        }
+        EXPECT_EQ(s[3], row.led);
+        EXPECT_EQ(s[4], row.audio1);
+        EXPECT_EQ(s[5], row.audio2);
+        EXPECT_EQ(slice(areas, 3, row.record, 6, 42), std::vector<Byte>(42, 0));
+        EXPECT_EQ(text(areas, 3, row.record, 48, 12), row.title);
+        EXPECT_EQ(text(areas, 3, row.record, 60, 4), "    ");
     }
-    for (int r : {25, 35, 45, 55})
-        EXPECT_EQ(slice(areas, 3, r, 0, 64), slice(areas, 3, 15, 0, 64));
-    EXPECT_EQ(slice(areas, 3, 15, 0, 4), (std::vector<Byte>{6, 0, 0, 3}));
-    EXPECT_EQ(text(areas, 3, 15, 48, 12), "    Pg+/Save");
 }
 
 TEST(FactoryDefaultsLoad, TwoLoadsOverGarbageAreIdenticalAndTouchOnlyUsedBytes)

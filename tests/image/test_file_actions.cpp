@@ -19,6 +19,7 @@
 #include "image_arrays.h"
 #include "link/page_connect.h"
 #include "support/app_fixture.h"
+#include "support/named_pipe.h"
 
 using image::Byte;
 using image::kAreas;
@@ -246,7 +247,7 @@ TEST_F(FileActions, FailedOpenChangesNothing)
     const long lastFrame = frameOffset(5, 0, 3);
     struct Case {
         const char* name;
-        QByteArray bytes; // empty name below: a folder instead of a file
+        QByteArray bytes; // names below without ".syx": a folder, a named pipe, a device
         QString message;
         bool keepsBufferIn;
     };
@@ -254,7 +255,9 @@ TEST_F(FileActions, FailedOpenChangesNothing)
         {"empty.syx", QByteArray(), "Invalid Data !!!", true},
         {"short.syx", valid.left(kImageBytes - 1), "Invalid Data !!!", true},
         {"long.syx", valid + QByteArray(1, '\0'), "Invalid Data !!!", true},
-        {"", QByteArray(), "Invalid Data !!!", true},
+        {"folder", QByteArray(), "Invalid Data !!!", true},
+        {"pipe", QByteArray(), "Invalid Data !!!", true},
+        {"/dev/null", QByteArray(), "Invalid Data !!!", true},
         {"header.syx", corrupt(1, 0x01), "Invalid - SysEx Header !!!\n0 - 000 - 0", false},
         {"last.syx", corrupt(lastFrame + 43, (valid[static_cast<int>(lastFrame + 43)] + 1) & 0x7F),
          "Invalid - Checksum !!!\n5 - 000 - 3", false},
@@ -274,11 +277,18 @@ TEST_F(FileActions, FailedOpenChangesNothing)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (withData ? " over data" : " without data"));
             QString name;
-            if (*c.name) {
+            std::unique_ptr<NamedPipe> pipe;
+            if (QString(c.name).endsWith(".syx")) {
                 name = writeFile(c.name, c.bytes);
-            } else {
+            } else if (QString(c.name) == "folder") {
                 name = path("folder.syx");
                 ASSERT_TRUE(QDir().mkpath(name));
+            } else if (QString(c.name) == "pipe") {
+                pipe = std::make_unique<NamedPipe>(path("pipe.syx").toStdString());
+                ASSERT_TRUE(pipe->made());
+                name = QString::fromStdString(pipe->path());
+            } else {
+                name = c.name;
             }
             const Observed before = observe();
             const std::vector<Byte> buffer = bufferIn();
@@ -290,6 +300,9 @@ TEST_F(FileActions, FailedOpenChangesNothing)
             EXPECT_EQ(Module1::ChkBitError, 1);
             EXPECT_EQ(observe(), before);
             EXPECT_FALSE(page().Tmr_Disp.isActive());
+            if (pipe) {
+                EXPECT_FALSE(pipe->readerWasBlocked());
+            }
             if (c.keepsBufferIn)
                 EXPECT_EQ(bufferIn(), buffer);
             else

@@ -358,8 +358,24 @@ TEST_F(DataViewer, OneWindowUntilClosedThenLockedAgain)
     EXPECT_FALSE(window->LabelS->isHidden()) << "the counter stays once shown";
 }
 
+// The code field is white while it takes the code and greys once the code was accepted.
+TEST_F(DataViewer, DisabledCodeFieldLooksDisabled)
+{
+    Window_Data* viewer = openViewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer->show();
+    const QPoint inside(4, 4);
+    EXPECT_EQ(viewer->TextField1->grab().toImage().pixelColor(inside), QColor(Qt::white));
+    enterCode(*viewer, kCode);
+    ASSERT_FALSE(viewer->TextField1->isEnabled());
+    const QImage disabled = viewer->TextField1->grab().toImage();
+    EXPECT_EQ(disabled.pixelColor(inside), QColor(0x24, 0x24, 0x24));
+    EXPECT_EQ(viewer->TextField1->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x6A, 0x6A, 0x6A));
+    viewer->close();
+}
+
 // A picture of the unlocked viewer for a person to look at; the test only checks it was written.
-TEST_F(DataViewer, GrabViewerPicture)
+TEST_F(DataViewer, ViewerPictureForPersonToLookAt)
 {
     Window_Data& v = unlocked();
     for (int j = 0; j < 128; ++j)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "link/page_connect.h"
 #include "link/window_firmware.h"
 #include "support/app_fixture.h"
+#include "support/named_pipe.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ protected:
     int files = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FirmwareBox, CutsTheFileIntoTheBuffers)
 {
@@ -92,6 +94,23 @@ TEST_F(FirmwareBox, CutsTheFileIntoTheBuffers)
     EXPECT_EQ(p.FirmwareRow[2], 15);
 }
 
+// Past what the buffers could ever hold, the rest of the file is only searched for an F7.
+TEST_F(FirmwareBox, LongTrailingRunBeyondTheBuffers)
+{
+    Page_Connect& p = page();
+    const Bytes run(static_cast<size_t>(Page_Connect::kFirmwareRows + 2) * Page_Connect::kFirmwareColumns, 0x05);
+    read(join({message(10), message(20), run}));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    EXPECT_EQ(p.FirmwareLine, 1);
+    EXPECT_EQ(p.FirmwareRow[1], 19);
+    EXPECT_EQ(p.FirmwareBuffer[1][19], 0xF7);
+
+    p.Tmr_Disp_Action();
+    read(join({message(12), run, {0xF7}}));
+    EXPECT_EQ(dialogs->messages, QStringList{"Invalid Data !!!"});
+    EXPECT_EQ(p.FirmwareLine, 1);
+}
+
 // A refused file leaves the buffers, FirmwareLine, UPDATE and the status line as they were.
 TEST_F(FirmwareBox, RefusedFilesChangeNothing)
 {
@@ -102,10 +121,11 @@ TEST_F(FirmwareBox, RefusedFilesChangeNothing)
     const QString status = window->Label_Connect->text();
 
     const Bytes refused[] = {
-        {},                                  // empty
-        {0xF0, 0x01, 0x02},                  // no complete message
-        message(52),                         // longer than 51 bytes
-        join({{0x00, 0x01}, message(10)}),   // does not begin with F0
+        {},                                           // empty
+        {0xF0, 0x01, 0x02},                           // no complete message
+        message(52),                                  // longer than 51 bytes
+        join({message(10), Bytes(60, 0x05), {0xF7}}), // a run of more than 51 bytes closed by F7
+        join({{0x00, 0x01}, message(10)}),            // does not begin with F0
     };
     for (const Bytes& bytes : refused) {
         dialogs->messages.clear();
@@ -117,6 +137,34 @@ TEST_F(FirmwareBox, RefusedFilesChangeNothing)
         EXPECT_EQ(window->Label_Connect->text(), status);
         EXPECT_FALSE(p.Tmr_Disp.isActive());
     }
+}
+
+// A pipe, a device or a folder is refused before anything is read from it.
+TEST_F(FirmwareBox, SpecialFilesAreRefusedAtOnce)
+{
+    Page_Connect& p = page();
+    read(join({message(10), message(20)}));
+    p.Tmr_Disp_Action();
+    p.Btn_Update->setEnabled(false);
+    const QString status = window->Label_Connect->text();
+
+    NamedPipe pipe(dir.filePath("pipe.syx").toStdString());
+    ASSERT_TRUE(pipe.made());
+    const QString folder = dir.filePath("folder.syx");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : {QString::fromStdString(pipe.path()), QString("/dev/null"), folder}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs->messages.clear();
+        dialogs->openNames.push_back(name);
+        p.Btn_Firmware_Action();
+        EXPECT_EQ(dialogs->messages, QStringList{"Invalid Data !!!"});
+        EXPECT_EQ(p.FirmwareLine, 1);
+        EXPECT_EQ(p.FirmwareRow[1], 19);
+        EXPECT_FALSE(p.Btn_Update->isEnabled());
+        EXPECT_EQ(window->Label_Connect->text(), status);
+        EXPECT_FALSE(p.Tmr_Disp.isActive());
+    }
+    EXPECT_FALSE(pipe.readerWasBlocked());
 }
 
 TEST_F(FirmwareBox, NeedsBothPortsAndAnExistingFile)

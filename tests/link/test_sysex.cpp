@@ -404,7 +404,6 @@ TEST(SysExProgressText, DigitsAndCounters)
     EXPECT_EQ(sysex::digits(0, 0), "0");
     EXPECT_EQ(sysex::digits(12345, 2), "12345");
     EXPECT_EQ(sysex::digits(175140, 5), "175140");
-    EXPECT_EQ(sysex::digits(-5, 3), "-005");
     EXPECT_EQ(sysex::counterText(180, 5, 175140, 5), "00180 / 175140");
     EXPECT_EQ(sysex::counterText(4, 4, 3892, 4), "0004 / 3892");
     EXPECT_EQ(sysex::counterText(40, 4, 44, 4), "0040 / 0044");

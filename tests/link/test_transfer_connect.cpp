@@ -308,3 +308,33 @@ TEST_F(TransferConnect, StartResetsTheTransferState)
     EXPECT_EQ(p.Tmr_Tx.interval(), 10);
     EXPECT_EQ(p.Tmr_Rx.interval(), 10);
 }
+
+// SEARCH ends a pending status reset: with the real timers, nothing connected is shown again.
+TEST_F(TransferConnect, SearchEndsThePendingStatusReset)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+    };
+    const Case cases[] = {
+        {"CONNECT", [&] { connect(); }},
+        {"NEW after CONNECT",
+         [&] {
+             connect();
+             page().Tmr_Disp_Action();
+             page().Btn_New_Action();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.action();
+        ASSERT_TRUE(page().Tmr_Disp.isActive());
+        page().Btn_Search_Action();
+        EXPECT_EQ(status(), "Not Connected ...");
+        EXPECT_EQ(Module1::Connect_Status, "Not Connected ...");
+        EXPECT_EQ(percent(), "");
+        QTest::qWait(2300);
+        EXPECT_EQ(status(), "Not Connected ...");
+    }
+}
