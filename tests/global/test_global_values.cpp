@@ -40,11 +40,11 @@ struct StoreCase {
     const char* what;
     std::initializer_list<std::pair<int, int>> before;
     std::vector<Step> steps;
-    std::initializer_list<std::pair<int, int>> changed;  // bytes after that differ from before
+    std::initializer_list<std::pair<int, int>> changed; // bytes after that differ from before
     bool stores;
 };
 
-}  // namespace
+} // namespace
 
 TEST(GlobalStore, BytesAndBits)
 {
@@ -127,7 +127,8 @@ TEST(GlobalDisplay, RowsOfStoredBytes)
         {"per bank 0", {{29, 0}, {31, 1}, {32, 31}}, {{25, -1}, {27, 159}}},
         {"per bank 0, bank beyond 214", {{29, 0}, {31, 1}, {32, 86}}, {{25, -1}, {27, -1}}},
         {"per bank 6", {{29, 6}, {31, 0}, {32, 106}}, {{25, -1}, {27, 106}}},
-        {"plain values beyond lists", {{0, 5}, {1, 17}, {27, 62}, {16, 51}, {15, 17}},
+        {"plain values beyond lists",
+         {{0, 5}, {1, 17}, {27, 62}, {16, 51}, {15, 17}},
          {{0, -1}, {1, -1}, {23, -1}, {29, -1}, {28, -1}}},
     };
     for (const Case& c : cases) {
@@ -148,7 +149,7 @@ TEST(GlobalDisplay, BankClamp)
         int highAfter, lowAfter;
     };
     const Case cases[] = {
-        {4, 1, 72, true, 1, 31},  {4, 1, 31, false, 1, 31}, {3, 1, 86, true, 1, 85}, {3, 1, 85, false, 1, 85},
+        {4, 1, 72, true, 1, 31},  {4, 1, 31, false, 1, 31}, {3, 1, 86, true, 1, 85},    {3, 1, 85, false, 1, 85},
         {6, 1, 31, true, 0, 106}, {127, 1, 31, true, 0, 5}, {0, 4, 127, false, 4, 127}, {1, 4, 127, false, 4, 127},
         {2, 2, 63, false, 2, 63}, {2, 2, 64, true, 2, 63},
     };
@@ -162,12 +163,12 @@ TEST(GlobalDisplay, BankClamp)
 
 TEST(GlobalLists, RowCountsAndTexts)
 {
-    const int counts[global::kSettings] = {2,   17, 2, 2, 2, 2, 16, 129, 128, 128, 21, 16, 129, 129, 129, 3,
-                                           2,   2,  2, 3, 3, 3, 2,  62,  3,   3,   6,  214, 17, 51, 2};
+    const int counts[global::kSettings] = {2, 17, 2, 2, 2, 2, 16, 129, 128, 128, 21, 16,  129, 129, 129, 3,
+                                           2, 2,  2, 3, 3, 3, 2,  62,  3,   3,   6,  214, 17,  51,  2};
     for (int n = 0; n < global::kSettings; ++n)
         EXPECT_EQ(global::settingRows(n, 3).size(), counts[n]) << n;
-    for (auto [perBank, rows] : {std::pair{0, 214}, {1, 640}, {2, 320}, {3, 214}, {4, 160}, {5, 128}, {6, 107},
-                                 {127, 6}}) {
+    for (auto [perBank, rows] :
+         {std::pair{0, 214}, {1, 640}, {2, 320}, {3, 214}, {4, 160}, {5, 128}, {6, 107}, {127, 6}}) {
         const QStringList& bank = global::settingRows(27, perBank);
         ASSERT_EQ(bank.size(), rows) << perBank;
         EXPECT_EQ(bank.first(), "     001");
@@ -179,13 +180,13 @@ TEST(GlobalLists, RowCountsAndTexts)
         const char* text;
     };
     const Text texts[] = {
-        {0, 0, "       0"},        {0, 1, "       1"},   {1, 0, "      01"},      {1, 16, "     OFF"},
-        {2, 1, "     THRU"},       {3, 0, "      OFF"},  {4, 1, "      ON"},      {5, 1, "    SWITCH"},
-        {6, 15, "      16"},       {7, 7, "     007"},   {7, 128, "     OFF"},    {9, 127, "     127"},
-        {10, 20, "    20 ms"},     {15, 0, "     OFF"},  {15, 2, " L/R OUTPUTS"}, {16, 1, "    STEREO"},
-        {19, 2, "  TEMPO SYNC"},   {21, 1, "VOLUME RETURN"}, {21, 0, " VOLUME SEND"}, {22, 0, "  SND & RTN"},
-        {23, 1, "     SONG"},      {23, 61, "    SET 60"}, {24, 1, "GLOBAL PRESET"}, {25, 2, "       5"},
-        {26, 5, "       6"},       {28, 0, "     OFF"},  {28, 16, "      16"},     {29, 50, "    50 ms"},
+        {0, 0, "       0"},      {0, 1, "       1"},       {1, 0, "      01"},       {1, 16, "     OFF"},
+        {2, 1, "     THRU"},     {3, 0, "      OFF"},      {4, 1, "      ON"},       {5, 1, "    SWITCH"},
+        {6, 15, "      16"},     {7, 7, "     007"},       {7, 128, "     OFF"},     {9, 127, "     127"},
+        {10, 20, "    20 ms"},   {15, 0, "     OFF"},      {15, 2, " L/R OUTPUTS"},  {16, 1, "    STEREO"},
+        {19, 2, "  TEMPO SYNC"}, {21, 1, "VOLUME RETURN"}, {21, 0, " VOLUME SEND"},  {22, 0, "  SND & RTN"},
+        {23, 1, "     SONG"},    {23, 61, "    SET 60"},   {24, 1, "GLOBAL PRESET"}, {25, 2, "       5"},
+        {26, 5, "       6"},     {28, 0, "     OFF"},      {28, 16, "      16"},     {29, 50, "    50 ms"},
         {30, 1, "   PAGE.1"},
     };
     for (const Text& t : texts)

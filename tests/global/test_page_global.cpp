@@ -83,14 +83,13 @@ void fillPattern()
             DataSet[r][b] = static_cast<Byte>((r * 11 + b) % 128);
 }
 
-template <typename Area>
-std::vector<Byte> snapshot(const Area& area)
+template <typename Area> std::vector<Byte> snapshot(const Area& area)
 {
     const Byte* first = &area[0][0];
     return std::vector<Byte>(first, first + sizeof area);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(GlobalPage, ControlsRegistriesAndFocusOrder)
 {
@@ -106,15 +105,24 @@ TEST_F(GlobalPage, ControlsRegistriesAndFocusOrder)
     EXPECT_EQ(p.Counter, 0);
 
     const std::pair<QWidget*, QRect> places[] = {
-        {p.RoundRectangle1, {0, 25, 360, 650}},      {p.RoundRectangle4, {395, 482, 755, 193}},
-        {p.Lb4, {425, 457, 100, 20}},                {p.CB_PcOffset, {30, 70, 135, 22}},
-        {p.Label11, {13, 50, 160, 20}},              {p.CB_XpdlMin, {31, 390, 135, 22}},
-        {p.Label24, {8, 510, 160, 20}},              {p.Label52, {177, 590, 160, 20}},
-        {p.CB_PauseTime, {195, 610, 135, 22}},       {p.Label38, {410, 350, 160, 20}},
-        {p.Label29, {590, 170, 135, 20}},            {p.Label31, {590, 230, 135, 20}},
-        {p.Label37, {970, 230, 160, 20}},            {p.CB_MaxBnk, {985, 250, 135, 22}},
-        {p.CB_CopyPreset2, {650, 520, 100, 22}},     {p.CB_CopySet2, {858, 630, 110, 22}},
-        {p.Label45, {788, 500, 40, 20}},             {p.Label47, {898, 522, 15, 20}},
+        {p.RoundRectangle1, {0, 25, 360, 650}},
+        {p.RoundRectangle4, {395, 482, 755, 193}},
+        {p.Lb4, {425, 457, 100, 20}},
+        {p.CB_PcOffset, {30, 70, 135, 22}},
+        {p.Label11, {13, 50, 160, 20}},
+        {p.CB_XpdlMin, {31, 390, 135, 22}},
+        {p.Label24, {8, 510, 160, 20}},
+        {p.Label52, {177, 590, 160, 20}},
+        {p.CB_PauseTime, {195, 610, 135, 22}},
+        {p.Label38, {410, 350, 160, 20}},
+        {p.Label29, {590, 170, 135, 20}},
+        {p.Label31, {590, 230, 135, 20}},
+        {p.Label37, {970, 230, 160, 20}},
+        {p.CB_MaxBnk, {985, 250, 135, 22}},
+        {p.CB_CopyPreset2, {650, 520, 100, 22}},
+        {p.CB_CopySet2, {858, 630, 110, 22}},
+        {p.Label45, {788, 500, 40, 20}},
+        {p.Label47, {898, 522, 15, 20}},
         {p.Btn_CopySet, {1045, 630, 80, 22}},
     };
     for (const auto& [control, place] : places)
@@ -134,9 +142,9 @@ TEST_F(GlobalPage, ControlsRegistriesAndFocusOrder)
     EXPECT_EQ(SelectGlobal_CB[30], p.CB_ExtSwitch);
     EXPECT_EQ(SelectGlobal_LL, (std::vector<QLabel*>{p.Label17, p.Label18, p.Label19, p.Label20, p.Label21}));
     EXPECT_EQ(SelectGlobal_LLL, (std::vector<QLabel*>{p.Label51, p.Label52}));
-    EXPECT_EQ(SelectCopy_CB, (std::vector<QComboBox*>{p.CB_CopyPreset1, p.CB_CopyPreset2, p.CB_CopyPreset3,
-                                                      p.CB_CopyPreset4, p.CB_CopySong1, p.CB_CopySong2,
-                                                      p.CB_CopySet1, p.CB_CopySet2}));
+    EXPECT_EQ(SelectCopy_CB,
+              (std::vector<QComboBox*>{p.CB_CopyPreset1, p.CB_CopyPreset2, p.CB_CopyPreset3, p.CB_CopyPreset4,
+                                       p.CB_CopySong1, p.CB_CopySong2, p.CB_CopySet1, p.CB_CopySet2}));
     for (QComboBox* box : p.findChildren<QComboBox*>(QString(), direct)) {
         EXPECT_EQ(box->count(), 0);
         EXPECT_TRUE(box->currentText().isEmpty());
@@ -144,13 +152,13 @@ TEST_F(GlobalPage, ControlsRegistriesAndFocusOrder)
 
     // MIDI IN CHANNEL after the tempo settings, PRESET 2ND PRESS after MAXIMUM BANK, TO before FROM.
     const std::vector<QWidget*> expected = {
-        p.CB_PcOffset,    p.CB_MidiOutThru, p.CB_MidiMtcTx,   p.CB_MidiMtcRx,   p.CB_XpdlSource, p.CB_XpdlCh,
-        p.CB_XpdlNumber,  p.CB_XpdlMax,     p.CB_XpdlMin,     p.CB_XpdlRate,    p.CB_TempoCh,    p.CB_TempoNumber,
-        p.CB_TempoOn,     p.CB_TempoOff,    p.CB_MidiInCh,    p.CB_PauseCh,     p.CB_PauseTime,  p.CB_Clickless,
-        p.CB_Lp5Return,   p.CB_Lp6Return,   p.CB_Lp6Send,     p.CB_FuncSwitch1, p.CB_FuncSwitch2, p.CB_IsoSource,
-        p.CB_ParallelControl, p.CB_OpMode,  p.CB_BnkSngPst,   p.CB_MaxPage,     p.CB_MaxBnk,     p.CB_Pst2nd,
-        p.CB_ExtSwitch,   p.CB_CopyPreset1, p.CB_CopyPreset2, p.CB_CopyPreset4, p.CB_CopyPreset3, p.CB_CopySong1,
-        p.CB_CopySong2,   p.CB_CopySet1,    p.CB_CopySet2,    p.Btn_CopyPreset, p.Btn_CopySong,  p.Btn_CopySet};
+        p.CB_PcOffset,        p.CB_MidiOutThru, p.CB_MidiMtcTx,   p.CB_MidiMtcRx,   p.CB_XpdlSource,  p.CB_XpdlCh,
+        p.CB_XpdlNumber,      p.CB_XpdlMax,     p.CB_XpdlMin,     p.CB_XpdlRate,    p.CB_TempoCh,     p.CB_TempoNumber,
+        p.CB_TempoOn,         p.CB_TempoOff,    p.CB_MidiInCh,    p.CB_PauseCh,     p.CB_PauseTime,   p.CB_Clickless,
+        p.CB_Lp5Return,       p.CB_Lp6Return,   p.CB_Lp6Send,     p.CB_FuncSwitch1, p.CB_FuncSwitch2, p.CB_IsoSource,
+        p.CB_ParallelControl, p.CB_OpMode,      p.CB_BnkSngPst,   p.CB_MaxPage,     p.CB_MaxBnk,      p.CB_Pst2nd,
+        p.CB_ExtSwitch,       p.CB_CopyPreset1, p.CB_CopyPreset2, p.CB_CopyPreset4, p.CB_CopyPreset3, p.CB_CopySong1,
+        p.CB_CopySong2,       p.CB_CopySet1,    p.CB_CopySet2,    p.Btn_CopyPreset, p.Btn_CopySong,   p.Btn_CopySet};
     const QSet<QWidget*> ours(expected.begin(), expected.end());
     std::vector<QWidget*> chain;
     QWidget* w = p.CB_PcOffset;
@@ -201,14 +209,18 @@ TEST_F(GlobalPage, DisplayOfStoredBytes)
     struct Case {
         const char* what;
         std::initializer_list<std::pair<int, int>> bytes;
-        std::initializer_list<std::pair<int, int>> rows;  // setting, row shown
+        std::initializer_list<std::pair<int, int>> rows; // setting, row shown
         int bankRows;
-        std::initializer_list<std::pair<int, int>> clamped;  // bytes the display lowered
+        std::initializer_list<std::pair<int, int>> clamped; // bytes the display lowered
     };
     const Case cases[] = {
         {"XPDL OFF", {{6, 16 + 11}, {7, 0}}, {{6, 11}, {7, 128}}, 160, {}},
         {"XPDL value", {{6, 11}, {7, 90}}, {{6, 11}, {7, 90}}, 160, {}},
-        {"TEMPO all OFF", {{11, 112 + 6}, {12, 0}, {13, 0}, {14, 0}}, {{11, 6}, {12, 128}, {13, 128}, {14, 128}}, 160, {}},
+        {"TEMPO all OFF",
+         {{11, 112 + 6}, {12, 0}, {13, 0}, {14, 0}},
+         {{11, 6}, {12, 128}, {13, 128}, {14, 128}},
+         160,
+         {}},
         {"TEMPO ON OFF", {{11, 32 + 6}, {12, 3}, {13, 0}, {14, 9}}, {{11, 6}, {12, 3}, {13, 128}, {14, 9}}, 160, {}},
         {"4 per bank, bank 160", {{29, 4}, {31, 1}, {32, 31}}, {{25, 1}, {27, 159}}, 160, {}},
         {"4 per bank, bank 201", {{29, 4}, {31, 1}, {32, 72}}, {{25, 1}, {27, 159}}, 160, {{31, 1}, {32, 31}}},
@@ -224,7 +236,7 @@ TEST_F(GlobalPage, DisplayOfStoredBytes)
         {"flagged XPDL NUMBER 5", {{6, 16}, {7, 5}}, {{6, 0}, {7, -1}}, 160, {}},
     };
     newData();
-    const Bytes factory = globalBytes();  // 4 presets per bank: 160 banks
+    const Bytes factory = globalBytes(); // 4 presets per bank: 160 banks
     for (const Case& c : cases) {
         std::memcpy(Module1::DataGlobal, factory.data(), 128);
         setBytes(c.bytes);
@@ -249,13 +261,13 @@ TEST_F(GlobalPage, PickingAndTypingStoreAtOnce)
 
     user::type(p.CB_PcOffset, "       1");
     EXPECT_EQ(DataGlobal[0], 1);
-    user::type(p.CB_PcOffset, "1");  // no row: snaps to row 0
+    user::type(p.CB_PcOffset, "1"); // no row: snaps to row 0
     EXPECT_EQ(p.CB_PcOffset->currentIndex(), 0);
     EXPECT_EQ(p.CB_PcOffset->currentText(), "       0");
     EXPECT_EQ(DataGlobal[0], 0);
     user::type(p.CB_MidiInCh, "     OFF");
     EXPECT_EQ(DataGlobal[1], 16);
-    user::type(p.CB_MidiInCh, "     off");  // letter case counts
+    user::type(p.CB_MidiInCh, "     off"); // letter case counts
     EXPECT_EQ(DataGlobal[1], 0);
     user::pick(p.CB_OpMode, 61);
     EXPECT_EQ(DataGlobal[27], 61);
@@ -320,7 +332,7 @@ TEST_F(GlobalPage, PickingAndTypingStoreAtOnce)
 TEST_F(GlobalPage, EnableRulesFollowTheRowShown)
 {
     newData();
-    setBytes({{5, 7}, {15, 40}});  // both on no row
+    setBytes({{5, 7}, {15, 40}}); // both on no row
     redisplay();
     EXPECT_EQ(page().CB_XpdlSource->currentIndex(), -1);
     EXPECT_FALSE(page().CB_XpdlCh->isEnabled());
@@ -337,9 +349,9 @@ TEST_F(GlobalPage, PresetCopyRanges)
         global::ByteRange range;
     };
     const Case cases[] = {
-        {"ALL", 0, 5, 3, 5, {0, 127}},    // presets 4-9, the source among them
+        {"ALL", 0, 5, 3, 5, {0, 127}}, // presets 4-9, the source among them
         {"AUDIO", 1, 100, 10, 2, {0, 41}},
-        {"MIDI", 2, 0, 637, 2, {42, 111}},  // up to PRESET 640
+        {"MIDI", 2, 0, 637, 2, {42, 111}}, // up to PRESET 640
         {"TITLE", 3, 639, 0, 0, {112, 127}},
     };
     newData();
@@ -356,8 +368,8 @@ TEST_F(GlobalPage, PresetCopyRanges)
         p.Btn_CopyPreset->click();
         for (int r = 0; r < 641; ++r) {
             for (int b = 0; b < 128; ++b) {
-                const bool copied = r >= c.from && r <= c.from + c.toRow && r != c.source && b >= c.range.first &&
-                                    b <= c.range.last;
+                const bool copied =
+                    r >= c.from && r <= c.from + c.toRow && r != c.source && b >= c.range.first && b <= c.range.last;
                 const Byte want = before[(copied ? c.source : r) * 129 + b];
                 ASSERT_EQ(Module1::DataPreset[r][b], want) << c.what << " record " << r << " byte " << b;
             }
@@ -533,6 +545,6 @@ TEST_F(GlobalPage, GrabAfterNew)
     EXPECT_TRUE(shot.save(name));
     const QPoint page(25, 100);
     EXPECT_EQ(QColor(shot.pixel(page + QPoint(350, 450))), look::rgb(0x1F1F1F));  // MIDI panel
-    EXPECT_EQ(QColor(shot.pixel(page + QPoint(1100, 600))), look::rgb(0x1F1F1F));  // COPY panel
-    EXPECT_EQ(QColor(shot.pixel(page + QPoint(377, 300))), look::rgb(0x171717));   // between panels
+    EXPECT_EQ(QColor(shot.pixel(page + QPoint(1100, 600))), look::rgb(0x1F1F1F)); // COPY panel
+    EXPECT_EQ(QColor(shot.pixel(page + QPoint(377, 300))), look::rgb(0x171717));  // between panels
 }

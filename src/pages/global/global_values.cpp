@@ -110,10 +110,10 @@ FlagBit offFlag(int n)
 {
     if (n == 7)
         return {6, 4};
-    return {11, n - 8};  // 12, 13, 14: bits 4, 5, 6 of byte 11
+    return {11, n - 8}; // 12, 13, 14: bits 4, 5, 6 of byte 11
 }
 
-}  // namespace
+} // namespace
 
 int bankLastRow(int perBank)
 {
@@ -184,14 +184,25 @@ bool storeSetting(Byte* g, int n, int row)
         return false;
     const auto byte = [](int value) { return static_cast<Byte>(value); };
     switch (n) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 8: case 9: case 10:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 10:
         g[n] = byte(row);
         break;
     case 6:
     case 11:
         g[n] = byte(row + bits::NibbleHCapture(g[n]));
         break;
-    case 7: case 12: case 13: case 14: {
+    case 7:
+    case 12:
+    case 13:
+    case 14: {
         const FlagBit flag = offFlag(n);
         if (row > 127) {
             g[flag.byte] = byte(bits::BitSet(g[flag.byte], flag.bit));
@@ -202,7 +213,14 @@ bool storeSetting(Byte* g, int n, int row)
         }
         break;
     }
-    case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
         g[n + 3] = byte(row);
         break;
     case 23:
@@ -264,21 +282,34 @@ const QStringList& copyRows(int k)
 {
     static const QStringList none;
     switch (k) {
-    case 0: case 2: case 3: return presetCopyRows();
-    case 1: return areaRows();
-    case 4: case 5: return songCopyRows();
-    case 6: case 7: return setCopyRows();
-    default: return none;
+    case 0:
+    case 2:
+    case 3:
+        return presetCopyRows();
+    case 1:
+        return areaRows();
+    case 4:
+    case 5:
+        return songCopyRows();
+    case 6:
+    case 7:
+        return setCopyRows();
+    default:
+        return none;
     }
 }
 
 ByteRange presetArea(int areaRow)
 {
     switch (areaRow) {
-    case 0: return {0, 127};
-    case 1: return {0, 41};
-    case 2: return {42, 111};
-    default: return {112, 127};
+    case 0:
+        return {0, 127};
+    case 1:
+        return {0, 41};
+    case 2:
+        return {42, 111};
+    default:
+        return {112, 127};
     }
 }
 
@@ -299,4 +330,4 @@ bool presetCopyValid(int source, int area, int from, int to)
            from + to < kPresets;
 }
 
-}  // namespace global
+} // namespace global

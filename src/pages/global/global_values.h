@@ -15,11 +15,11 @@ constexpr int kCopyBoxes = 8;
 // Bytes 0-33 hold the settings; 17, 26 and 34-127 belong to none.
 constexpr int kSettingBytes = 34;
 
-constexpr int kBankSetting = 27;     // MAXIMUM BANK, bytes 31 (high) and 32 (low)
-constexpr int kPerBankSetting = 25;  // PRESET / BANK.SONG, byte 29 = row + 3
+constexpr int kBankSetting = 27;    // MAXIMUM BANK, bytes 31 (high) and 32 (low)
+constexpr int kPerBankSetting = 25; // PRESET / BANK.SONG, byte 29 = row + 3
 constexpr int kXpdlSource = 5;
 constexpr int kPauseChannel = 28;
-constexpr int kOffRow = 128;  // the OFF row of the values whose OFF is a flag bit
+constexpr int kOffRow = 128; // the OFF row of the values whose OFF is a flag bit
 
 // Last row of the MAXIMUM BANK list for byte 29: 639 \ byte 29. Byte 29 = 0 lists as for 3.
 int bankLastRow(int perBank);
@@ -73,4 +73,4 @@ void copyRecords(Byte* base, int stride, int source, int first, int last, ByteRa
 // Whether the preset copy's boxes stand on rows of their lists.
 bool presetCopyValid(int source, int area, int from, int to);
 
-}  // namespace global
+} // namespace global

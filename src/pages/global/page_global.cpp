@@ -150,8 +150,9 @@ void setCaptionColour(QLabel* caption, const QColor& colour)
 
 bool registriesFilled()
 {
-    return Module1::SelectGlobal_CB.size() == global::kSettings && Module1::SelectCopy_CB.size() == global::kCopyBoxes &&
-           Module1::SelectGlobal_LL.size() == 5 && Module1::SelectGlobal_LLL.size() == 2;
+    return Module1::SelectGlobal_CB.size() == global::kSettings &&
+           Module1::SelectCopy_CB.size() == global::kCopyBoxes && Module1::SelectGlobal_LL.size() == 5 &&
+           Module1::SelectGlobal_LLL.size() == 2;
 }
 
 // The enable rules read the rows the boxes show, never the bytes.
@@ -173,7 +174,7 @@ void applyPauseRule()
     setCaptionColour(SelectGlobal_LLL[1], applies ? kApplies : look::kNotApplicable);
 }
 
-}  // namespace
+} // namespace
 
 Page_Global::Page_Global(QWidget* parent) : QWidget(parent)
 {
@@ -202,8 +203,9 @@ void Page_Global::buildControls()
     Lb4 = section("COPY", 425, 457);
 
     for (const SettingControls& s : kSettings) {
-        this->*s.caption = makeWhiteLabel(this, QString::fromLatin1(s.text), {s.captionLeft, s.top - 20, s.captionWidth, 20},
-                                          look::arial(14, true), Qt::AlignCenter);
+        this->*s.caption =
+            makeWhiteLabel(this, QString::fromLatin1(s.text), {s.captionLeft, s.top - 20, s.captionWidth, 20},
+                           look::arial(14, true), Qt::AlignCenter);
         QComboBox* box = combo::newEditable(this, {s.boxLeft, s.top, 135, 22});
         box->setFont(look::mono(14));
         this->*s.box = box;
@@ -211,7 +213,8 @@ void Page_Global::buildControls()
 
     for (const CopyLabel& l : kCopyLabels) {
         const QFont font = l.font == CopyFont::Caption ? look::arial(14, true) : look::system(11);
-        this->*l.label = makeWhiteLabel(this, QString::fromLatin1(l.text), l.geometry, font, l.align | Qt::AlignVCenter);
+        this->*l.label =
+            makeWhiteLabel(this, QString::fromLatin1(l.text), l.geometry, font, l.align | Qt::AlignVCenter);
     }
     for (const CopyBox& c : kCopyBoxes) {
         QComboBox* box = combo::newEditable(this, c.geometry);
@@ -233,15 +236,14 @@ void Page_Global::buildControls()
 
     // Keyboard focus: MIDI (MIDI IN CHANNEL after the tempo settings), AUDIO, OTHERS (PRESET 2ND
     // PRESS after MAXIMUM BANK), COPY (TO before FROM).
-    QWidget* order[] = {CB_PcOffset,    CB_MidiOutThru,     CB_MidiMtcTx,   CB_MidiMtcRx,   CB_XpdlSource,
-                        CB_XpdlCh,      CB_XpdlNumber,      CB_XpdlMax,     CB_XpdlMin,     CB_XpdlRate,
-                        CB_TempoCh,     CB_TempoNumber,     CB_TempoOn,     CB_TempoOff,    CB_MidiInCh,
-                        CB_PauseCh,     CB_PauseTime,       CB_Clickless,   CB_Lp5Return,   CB_Lp6Return,
-                        CB_Lp6Send,     CB_FuncSwitch1,     CB_FuncSwitch2, CB_IsoSource,   CB_ParallelControl,
-                        CB_OpMode,      CB_BnkSngPst,       CB_MaxPage,     CB_MaxBnk,      CB_Pst2nd,
-                        CB_ExtSwitch,   CB_CopyPreset1,     CB_CopyPreset2, CB_CopyPreset4, CB_CopyPreset3,
-                        CB_CopySong1,   CB_CopySong2,       CB_CopySet1,    CB_CopySet2,    Btn_CopyPreset,
-                        Btn_CopySong,   Btn_CopySet};
+    QWidget* order[] = {
+        CB_PcOffset,        CB_MidiOutThru, CB_MidiMtcTx,   CB_MidiMtcRx,   CB_XpdlSource,  CB_XpdlCh,
+        CB_XpdlNumber,      CB_XpdlMax,     CB_XpdlMin,     CB_XpdlRate,    CB_TempoCh,     CB_TempoNumber,
+        CB_TempoOn,         CB_TempoOff,    CB_MidiInCh,    CB_PauseCh,     CB_PauseTime,   CB_Clickless,
+        CB_Lp5Return,       CB_Lp6Return,   CB_Lp6Send,     CB_FuncSwitch1, CB_FuncSwitch2, CB_IsoSource,
+        CB_ParallelControl, CB_OpMode,      CB_BnkSngPst,   CB_MaxPage,     CB_MaxBnk,      CB_Pst2nd,
+        CB_ExtSwitch,       CB_CopyPreset1, CB_CopyPreset2, CB_CopyPreset4, CB_CopyPreset3, CB_CopySong1,
+        CB_CopySong2,       CB_CopySet1,    CB_CopySet2,    Btn_CopyPreset, Btn_CopySong,   Btn_CopySet};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
