@@ -127,6 +127,12 @@ void Main::Event_Open()
 {
     Module1::SelectPbar = ProgressBar1;
     Pictures::fillRegistries();
+    // GLOBAL page: XPDL and pause captions, the setting boxes, the copy boxes.
+    Page_Global& global = *Page_Global1;
+    Module1::SelectGlobal_LL = {global.Label17, global.Label18, global.Label19, global.Label20, global.Label21};
+    Module1::SelectGlobal_LLL = {global.Label51, global.Label52};
+    Module1::SelectGlobal_CB = global.settingBoxes();
+    Module1::SelectCopy_CB = global.copyBoxes();
     Module1::SelectArea_CB = {Page_Connect1->CB_Area1, Page_Connect1->CB_Area2, Page_Connect1->CB_Area3};
     // SONG/SET page. Element 0 of each registry is the preset page's; resize(1) keeps it, or holds
     // its place with a null until that page fills it, so the page's elements keep their numbers.

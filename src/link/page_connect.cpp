@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "core/module1.h"
 #include "core/widgets.h"
+#include "pages/global/page_global.h"
 
 namespace {
 
@@ -178,6 +179,9 @@ void Page_Connect::BeginActivity(const QString& activity)
     // A status reset still pending belongs to the previous action: finish it first.
     if (Tmr_Disp.isActive())
         Tmr_Disp_Action();
+    // So does the GLOBAL page's copy display.
+    if (main.Page_Global1->Timer1.isActive())
+        main.Page_Global1->EndCopyDisplay();
     Module1::Connect_Status = main.Label_Connect->text();
     main.Label_Connect->setText(activity);
 }

@@ -18,6 +18,7 @@
 #include "image/factory_defaults.h"
 #include "image_arrays.h"
 #include "link/page_connect.h"
+#include "pages/global/global_values.h"
 #include "support/app_fixture.h"
 #include "support/named_pipe.h"
 
@@ -93,11 +94,13 @@ protected:
         return image;
     }
 
-    // The data areas an image imports to.
+    // The data areas an image imports to, with the stored maximum bank lowered into its list as
+    // the GLOBAL page's display does.
     static std::vector<Byte> importedBytes(const QByteArray& image)
     {
         auto data = imagetest::makeData();
         image::importImage(reinterpret_cast<const Byte*>(image.constData()), data->areas());
+        global::clampBank(data->areas()[5].base);
         return usedBytes(data->areas());
     }
 

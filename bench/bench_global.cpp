@@ -1,0 +1,84 @@
+// Times the GLOBAL page's full display (FillGlobalControls, then IniDisplayGlobalCB) over a
+// factory image, as a ratio to a bare clear and addItems of the same 39 lists into 39 boxes.
+#include <QApplication>
+#include <QComboBox>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/main_window.h"
+#include "core/app_style.h"
+#include "core/look.h"
+#include "core/module1.h"
+#include "link/page_connect.h"
+#include "pages/global/global_values.h"
+#include "pages/global/page_global.h"
+#include "support/test_ports.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Work> double perCall(int reps, Work work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < reps; ++i)
+        work();
+    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    applyEditorStyle(app);
+
+    Module1::reset();
+    installTestPorts();
+    Main window;
+    window.Page_Connect1->LoadNewCv();
+    Page_Global& page = *window.Page_Global1;
+
+    std::vector<QStringList> lists;
+    for (int n = 0; n < global::kSettings; ++n)
+        lists.push_back(global::settingRows(n, Module1::DataGlobal[29]));
+    for (int k = 0; k < global::kCopyBoxes; ++k)
+        lists.push_back(global::copyRows(k));
+    QWidget holder;
+    std::vector<QComboBox*> boxes;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        auto* box = new QComboBox(&holder);
+        box->setEditable(true);
+        box->setFont(look::mono(14));
+        boxes.push_back(box);
+    }
+
+    const auto display = [&] {
+        page.FillGlobalControls();
+        page.IniDisplayGlobalCB();
+    };
+    const auto bare = [&] {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i]->clear();
+            boxes[i]->addItems(lists[i]);
+        }
+    };
+    display();
+    bare();
+
+    // Interleaved rounds, so both sides see the same machine load.
+    double displayTime = 0;
+    double bareTime = 0;
+    for (int round = 0; round < 5; ++round) {
+        displayTime += perCall(20, display);
+        bareTime += perCall(20, bare);
+    }
+    std::printf("full GLOBAL display: %.2f ms, bare addItems of the 39 lists: %.2f ms\n", displayTime / 5 * 1e3,
+                bareTime / 5 * 1e3);
+    std::printf("display / addItems: %.2f (goal at most 1.5)\n", displayTime / bareTime);
+    return 0;
+}
