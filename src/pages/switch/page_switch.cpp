@@ -227,7 +227,11 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, QRect geometry)
     }
     case S::Combo: {
         QComboBox* box = combo::newEditable(parent, geometry);
-        box->setFont(look::mono(14));
+        QFont font = look::mono(14);
+        // "LINK/PRESET" is a pixel too wide for a 115-pixel box at full spacing.
+        if (spec.parent == RR3)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
+        box->setFont(font);
         return box;
     }
     case S::Button: {
