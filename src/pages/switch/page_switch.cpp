@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <iterator>
+#include <type_traits>
 #include <variant>
 
 #include "core/combo_snap.h"
