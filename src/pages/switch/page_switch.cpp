@@ -42,7 +42,7 @@ enum class S {
     Button
 };
 
-struct ControlSpec {
+struct ControlRow {
     Slot slot;
     const char* name;
     Parent parent;
@@ -52,7 +52,7 @@ struct ControlSpec {
 };
 
 // The whole page, in creation (stacking) order: every frame before what it holds.
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {&P::RoundRectangle1, "RoundRectangle1", Page, {0, 30, 930, 260}, "", S::Frame10},
     {&P::Rectangle1, "Rectangle1", RR1, {43, 65, 287, 65}, "", S::WhiteBox},
     {&P::TF_PgTitle, "TF_PgTitle", Rect1, {89, 83, 194, 38}, "", S::PageTitleField},
@@ -208,10 +208,10 @@ QLabel* makeCaption(QWidget* parent, const QString& text, QRect geometry, S styl
     }
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent, QRect geometry)
+QWidget* makeControl(const ControlRow& row, QWidget* parent, QRect geometry)
 {
-    const QString text = QString::fromLatin1(spec.text);
-    switch (spec.style) {
+    const QString text = QString::fromLatin1(row.text);
+    switch (row.style) {
     case S::Frame10:
         return new RoundRect(parent, geometry, look::kBackground, Qt::white, 0.5, 10, 10);
     case S::Frame16:
@@ -231,7 +231,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, QRect geometry)
         QComboBox* box = combo::newEditable(parent, geometry);
         QFont font = look::mono(14);
         // "LINK/PRESET" is a pixel too wide for a 115-pixel box at full spacing.
-        if (spec.parent == RR3)
+        if (row.parent == RR3)
             font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
         box->setFont(font);
         return box;
@@ -245,7 +245,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, QRect geometry)
         return button;
     }
     default:
-        return makeCaption(parent, text, geometry, spec.style);
+        return makeCaption(parent, text, geometry, row.style);
     }
 }
 
@@ -264,18 +264,18 @@ void Page_Switch::buildControls()
 {
     QWidget* frames[] = {this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     QPoint origins[7] = {};
-    for (const ControlSpec& spec : kControls) {
-        QWidget* parent = frames[spec.parent];
-        const QRect geometry = spec.geometry.translated(-origins[spec.parent]);
-        QWidget* control = makeControl(spec, parent, geometry);
-        control->setObjectName(QString::fromLatin1(spec.name));
+    for (const ControlRow& row : kControls) {
+        QWidget* parent = frames[row.parent];
+        const QRect geometry = row.geometry.translated(-origins[row.parent]);
+        QWidget* control = makeControl(row, parent, geometry);
+        control->setObjectName(QString::fromLatin1(row.name));
         std::visit(
             [this, control](auto member) {
                 this->*member = static_cast<std::remove_reference_t<decltype(this->*member)>>(control);
             },
-            spec.slot);
+            row.slot);
         // A frame's children are placed relative to it.
-        const Slot asFrame = spec.slot;
+        const Slot asFrame = row.slot;
         for (auto [member, index] : {std::pair{&P::RoundRectangle1, RR1},
                                      {&P::Rectangle1, Rect1},
                                      {&P::RoundRectangle2, RR2},
@@ -284,7 +284,7 @@ void Page_Switch::buildControls()
                                      {&P::RoundRectangle5, RR5}}) {
             if (asFrame == Slot(member)) {
                 frames[index] = control;
-                origins[index] = spec.geometry.topLeft();
+                origins[index] = row.geometry.topLeft();
             }
         }
     }
