@@ -146,6 +146,30 @@ void Main::Event_Open()
                                       {Page_SongSet1->TF_SongTitle, Page_SongSet1->TF_SetTitle});
     Module1::SelectBpm_CB.resize(1);
     Module1::SelectBpm_CB.push_back(Page_SongSet1->CB_BpmSong);
+
+    {
+        // The switch page's registries.
+        using namespace Module1;
+        const Page_Switch& s = *Page_Switch1;
+        SelectSwitch_OV = {s.Sw1, s.Sw2, s.Sw3, s.Sw4, s.Sw5, s.Sw6, s.Sw7, s.Sw8, s.Sw9, s.Sw10};
+        SelectSwTitle_TF = {s.TF_SwTitle1, s.TF_SwTitle2, s.TF_SwTitle3, s.TF_SwTitle4,  s.TF_SwTitle5, s.TF_SwTitle6,
+                            s.TF_SwTitle7, s.TF_SwTitle8, s.TF_SwTitle9, s.TF_SwTitle10, s.TF_PgTitle};
+        SelectSwType_CB = {s.ComboBox1, s.ComboBox2, s.ComboBox3, s.ComboBox4, s.ComboBox5, s.ComboBox6};
+        SelectSwAudio1_CB = {s.ComboBox7, s.ComboBox8, s.ComboBox9, s.ComboBox10};
+        SelectSwAudio2_CB = {s.ComboBox11, s.ComboBox12, s.ComboBox13, s.ComboBox14};
+        // Element 5r + c is ComboBox(15 + r + 4c): the registry runs along the rows, the names down the columns.
+        SelectSwMidi_CB = {s.ComboBox15, s.ComboBox19, s.ComboBox23, s.ComboBox27, s.ComboBox31,
+                           s.ComboBox16, s.ComboBox20, s.ComboBox24, s.ComboBox28, s.ComboBox32,
+                           s.ComboBox17, s.ComboBox21, s.ComboBox25, s.ComboBox29, s.ComboBox33,
+                           s.ComboBox18, s.ComboBox22, s.ComboBox26, s.ComboBox30, s.ComboBox34};
+        SelectSwType_LL = {s.Label1, s.Label2, s.Label3, s.Label4, s.Label5, s.Label6, s.Lb_PageNumber};
+        SelectSwAudio1_LL = {s.Label7, s.Label8, s.Label9, s.Label10};
+        SelectSwAudio2_LL = {s.Label11, s.Label13, s.Label15, s.Label17, s.Label12, s.Label14, s.Label16, s.Label18};
+        SelectSwMidi1_LL = {s.Label19, s.Label20, s.Label21, s.Label22};
+        SelectSwMidi2_LL = {s.Label23, s.Label24, s.Label25, s.Label26, s.Label27, s.Label28, s.Label29,
+                            s.Label30, s.Label31, s.Label32, s.Label33, s.Label34, s.Label35, s.Label36,
+                            s.Label37, s.Label38, s.Label39, s.Label40, s.Label41, s.Label42};
+    }
     IniOpen();
 }
 

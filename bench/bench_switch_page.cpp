@@ -1,0 +1,75 @@
+// Times IniDisplaySwitch (the 34 lists refilled, the first switch configured and shown) as a ratio
+// to a bare clear and addItems of the same 34 lists into 34 plain boxes, measured in the same run.
+#include <QApplication>
+#include <QComboBox>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/main_window.h"
+#include "core/app_style.h"
+#include "core/look.h"
+#include "core/module1.h"
+#include "link/page_connect.h"
+#include "pages/switch/page_switch.h"
+#include "pages/switch/switch_values.h"
+#include "support/test_ports.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Work> double perCall(int reps, Work work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < reps; ++i)
+        work();
+    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    applyEditorStyle(app);
+    Module1::reset();
+    installTestPorts();
+    Main window;
+    window.Page_Connect1->LoadNewCv();
+    Page_Switch& page = *window.Page_Switch1;
+
+    // The same kind of boxes, with nothing but their lists.
+    QWidget bare;
+    std::vector<QComboBox*> boxes;
+    for (int i = 0; i < swpage::kBoxes; ++i) {
+        auto* box = new QComboBox(&bare);
+        box->setEditable(true);
+        box->setFont(look::mono(14));
+        boxes.push_back(box);
+    }
+    auto addItems = [&] {
+        for (int i = 0; i < swpage::kBoxes; ++i) {
+            boxes[i]->clear();
+            boxes[i]->addItems(swpage::genericRows(i));
+        }
+    };
+    // An IA switch first, so the display configures a different type each time.
+    auto display = [&] {
+        Module1::DataSwitch[0][0] = Module1::DataSwitch[0][0] == 2 ? 1 : 2;
+        page.IniDisplaySwitch();
+    };
+
+    addItems();
+    display();
+    const int reps = 300;
+    const double bareTime = perCall(reps, addItems);
+    const double displayTime = perCall(reps, display);
+    std::printf("bare addItems of %d lists: %.1f us\n", swpage::kBoxes, bareTime * 1e6);
+    std::printf("IniDisplaySwitch:          %.1f us\n", displayTime * 1e6);
+    std::printf("IniDisplaySwitch / addItems: %.2f (goal at most 1.5)\n", displayTime / bareTime);
+    return 0;
+}
