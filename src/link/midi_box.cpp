@@ -26,10 +26,9 @@ void Page_Connect::Btn_Search_Action()
     // The chosen ids may no longer name the same devices.
     Btn_Firmware->setEnabled(false);
     Btn_Update->setEnabled(false);
-    // A status reset still pending would bring back the old connection's text: finish it now, and
-    // make "Not Connected ..." the text that later activities restore.
-    if (Tmr_Disp.isActive())
-        Tmr_Disp_Action();
+    // A status reset or copy display still pending would bring back an old text: finish it now,
+    // and make "Not Connected ..." the text that later activities restore.
+    EndPendingStatus();
     Module1::Connect_Status = QStringLiteral("Not Connected ...");
     Main::instance()->Label_Connect->setText(Module1::Connect_Status);
 }

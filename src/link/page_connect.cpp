@@ -176,14 +176,20 @@ void Page_Connect::Slider1_ValueChanged()
 void Page_Connect::BeginActivity(const QString& activity)
 {
     Main& main = *Main::instance();
+    EndPendingStatus();
+    Module1::Connect_Status = main.Label_Connect->text();
+    main.Label_Connect->setText(activity);
+}
+
+void Page_Connect::EndPendingStatus()
+{
     // A status reset still pending belongs to the previous action: finish it first.
     if (Tmr_Disp.isActive())
         Tmr_Disp_Action();
     // So does the GLOBAL page's copy display.
-    if (main.Page_Global1->Timer1.isActive())
-        main.Page_Global1->EndCopyDisplay();
-    Module1::Connect_Status = main.Label_Connect->text();
-    main.Label_Connect->setText(activity);
+    Page_Global& global = *Main::instance()->Page_Global1;
+    if (global.Timer1.isActive())
+        global.EndCopyDisplay();
 }
 
 // The status reset, 2 s after an operation ended.

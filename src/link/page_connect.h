@@ -123,6 +123,8 @@ public:
 
     // Saves the status text and shows an activity text; a pending status reset is completed first.
     void BeginActivity(const QString& activity);
+    // Ends what still shows of an earlier activity: the pending status reset, the copy display.
+    void EndPendingStatus();
     // The check-failure message of the last failed FileCheck: ErrorString, a line break, area - record - frame.
     QString CheckFailureMessage() const;
     // The area enabling rule: DUMP AREA enabled, FROM and TO enabled only for a row with a range.

@@ -513,6 +513,16 @@ TEST_F(GlobalPage, CopyAndLinkShareTheStatusLine)
     EXPECT_EQ(Module1::Connect_Status, "Not Connected ...");
     link().Tmr_Disp_Action();
     EXPECT_EQ(status(), "Not Connected ...");
+
+    // SEARCH during a copy display: the display ends, "Not Connected ..." is shown and kept.
+    window->Label_Connect->setText("S/N 1234  v2.10 is connected ...");
+    p.Btn_CopySong->click();
+    ticks(5);
+    link().Btn_Search_Action();
+    EXPECT_FALSE(p.Timer1.isActive());
+    EXPECT_EQ(status(), "Not Connected ...");
+    EXPECT_EQ(window->Label_Percent->text(), "");
+    EXPECT_EQ(Module1::Connect_Status, "Not Connected ...");
 }
 
 TEST_F(GlobalPage, CopyDisplayThroughTheEventLoop)
