@@ -28,6 +28,17 @@ namespace {
 
 Main* theMain = nullptr;
 
+// The controls a page's group lists, element i = member i.
+template <typename Page, typename T, std::size_t N>
+std::vector<T*> members(Page& page, const std::array<T* Page::*, N>& group)
+{
+    std::vector<T*> controls;
+    controls.reserve(N);
+    for (T* Page::*member : group)
+        controls.push_back(page.*member);
+    return controls;
+}
+
 QLabel* statusLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font, Qt::Alignment align)
 {
     return makeWhiteLabel(parent, text, geometry, font, align | Qt::AlignVCenter);
@@ -121,9 +132,35 @@ void Main::closeEvent(QCloseEvent* event)
 
 void Main::Event_Open()
 {
-    Module1::SelectPbar = ProgressBar1;
+    using namespace Module1;
+    SelectPbar = ProgressBar1;
+
+    Page_Preset& preset = *Page_Preset1;
+    SelectPsMidi_PB = members(preset, Page_Preset::kMidiTabButtons);
+    SelectPsMidi_BR = members(preset, Page_Preset::kMidiBars);
+    SelectPsVol_CB = {preset.CB_VolA, preset.CB_VolB};
+    SelectPsMidi_CB = members(preset, Page_Preset::kMidiCombos);
+    SelectPsMidi1_LL = members(preset, Page_Preset::kMidiRowCaptions);
+    SelectPsMidi2_LL = members(preset, Page_Preset::kMidiFieldCaptions);
+    SelectOrderBtn = members(preset, Page_Preset::kOrderButtons);
+    SelectPreset_OV = members(preset, Page_Preset::kOvals);
+    std::vector<QLabel*> titles = members(preset, Page_Preset::kSwitchTitles);
+    titles.insert(titles.end(), {preset.Lb_PageTitle, preset.Lb_PageNumber});
+    SelectPsTitle_LL = std::move(titles);
+    SelectIn_CV = {preset.CV_In};
+    SelectLpLo_CV = members(preset, Page_Preset::kLoopLo);
+    SelectLpHi_CV = members(preset, Page_Preset::kLoopHi);
+    SelectSgLo_CV = members(preset, Page_Preset::kSignalLo);
+    SelectSgHi_CV = members(preset, Page_Preset::kSignalHi);
+
     Pictures::fillRegistries();
-    Module1::SelectArea_CB = {Page_Connect1->CB_Area1, Page_Connect1->CB_Area2, Page_Connect1->CB_Area3};
+
+    // The songs page adds its elements to these three.
+    SelectPssTitle_TF = {preset.TF_PresetTitle};
+    SelectPssList_LB = {preset.LB_PresetList};
+    SelectBpm_CB = {preset.CB_BpmPreset};
+
+    SelectArea_CB = {Page_Connect1->CB_Area1, Page_Connect1->CB_Area2, Page_Connect1->CB_Area3};
     IniOpen();
 }
 
@@ -232,6 +269,7 @@ void Main::Btn_Preset_Action()
     Page_Preset1->PresetChange = 1;
     Page_Preset1->DisplayMidiPage(Module1::PresetMidiPage);
     Page_Preset1->DisplaySwitchTitle(Module1::PresetPgNr);
+    Page_Preset1->DisplaySwitchLed(Module1::PresetPgNr);
     Page_Preset1->DisplayLoopOrder(Module1::PresetNumber);
 }
 

@@ -12,4 +12,38 @@ QString presetRowText(const Byte* record, int recordNumber)
     return name + QStringLiteral("  :  ") + values::titleRowText(record + kTitleByte);
 }
 
+QString presetInSongRowText(int slot, const Byte* presetRecord, int p)
+{
+    return QStringLiteral("   PRESET %1  =  (P%2) ").arg(slot + 1).arg(p + 1, 3, 10, QChar('0')) +
+           values::titleRowText(presetRecord + kTitleByte);
+}
+
+bool iaState(const Byte* record, int page, int sw)
+{
+    const IaBit at = iaBitOf(page, sw);
+    return (record[at.byte] >> at.bit) & 1;
+}
+
+void toggleIaState(Byte* record, int page, int sw)
+{
+    const IaBit at = iaBitOf(page, sw);
+    record[at.byte] = static_cast<Byte>(record[at.byte] ^ (1u << at.bit));
+}
+
+bool isIaSwitch(const Byte (*switchRecords)[kSwitchRecordBytes], int page, int sw)
+{
+    return isIaType(switchRecords[kSwitchesPerPage * page + sw][0]);
+}
+
+int firstIaPage(const Byte (*switchRecords)[kSwitchRecordBytes])
+{
+    for (int page = 0; page < kSwitchPages; ++page)
+        for (int sw = 0; sw < kSwitchesPerPage; ++sw)
+            if (isIaSwitch(switchRecords, page, sw))
+                return page;
+    return 0;
+}
+
+QString pageNumberText(int page) { return QStringLiteral("PAGE %1").arg(page + 1); }
+
 }  // namespace preset
