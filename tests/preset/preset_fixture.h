@@ -8,6 +8,9 @@
 #include "pages/preset/page_preset.h"
 #include "support/app_fixture.h"
 
+// Preset record n of the data areas.
+inline Module1::Byte* record(int n) { return Module1::DataPreset[n]; }
+
 class PresetPage : public AppFixture {
 protected:
     void SetUp() override
@@ -23,5 +26,10 @@ protected:
         window->Btn_Preset_Action();
     }
     void pickPreset(int n) { page().LB_PresetList->setCurrentRow(n); }
-    static Module1::Byte* record(int n) { return Module1::DataPreset[n]; }
+    // Picks preset n afresh, also when it is the one shown.
+    void reshow(int n)
+    {
+        pickPreset(n == 0 ? 1 : 0);
+        pickPreset(n);
+    }
 };

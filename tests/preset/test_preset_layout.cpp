@@ -25,18 +25,20 @@ QStringList creationOrder()
 {
     QStringList n = {"LB_PresetList", "RoundRectangle1"};
     n << numberedNames("Oval", 1, 8) << numberedNames("LbSw", 1, 8, 2);
-    n << QStringList{"RoundRectangle6", "Lb_PageTitle", "Lb_PageNumber", "Btn_Dec", "Btn_Inc", "RoundRectangle2",
-                     "Oval9",           "Oval10",       "LbSw09",        "LbSw10",  "RoundRectangle3", "PsM_CB1",
-                     "Btn_Midi1"};
+    n << QStringList{"RoundRectangle6", "Lb_PageTitle", "Lb_PageNumber", "Btn_Dec", "Btn_Inc",
+                     "RoundRectangle2", "Oval9",        "Oval10",        "LbSw09",  "LbSw10",
+                     "RoundRectangle3", "PsM_CB1",      "Btn_Midi1"};
     n << numberedNames("PsM_CB", 2, 20) << numberedNames("Btn_Midi", 2, 4) << numberedNames("LL_1Midi", 1, 4)
       << numberedNames("LL_2Midi", 1, 20) << numberedNames("Bar_", 1, 4);
     n << QStringList{"RoundRectangle4", "CV_In", "CV_Loop000", "CV_Signal000"};
     for (int c = 1; c <= 10; ++c)
-        n << QStringLiteral("CV_Signal%1").arg(c, 3, 10, QChar('0')) << QStringLiteral("CV_Loop%1").arg(c, 3, 10, QChar('0'));
-    n << "CV_Signal100" << "CV_Loop100" << numberedNames("CV_Signal", 101, 110) << numberedNames("CV_Loop", 101, 110);
-    n << QStringList{"Btn_Up",         "Btn_Down",     "Btn_Left", "Btn_Right", "Btn_Parallel", "Btn_Split",
-                     "Btn_ABS",        "Btn_Carry",    "RoundRectangle5", "CB_BpmPreset", "CB_VolA", "CB_VolB",
-                     "Label7",         "Label8",       "Label9",   "TF_PresetTitle", "Label6"};
+        n << QStringLiteral("CV_Signal%1").arg(c, 3, 10, QChar('0'))
+          << QStringLiteral("CV_Loop%1").arg(c, 3, 10, QChar('0'));
+    n << "CV_Signal100"
+      << "CV_Loop100" << numberedNames("CV_Signal", 101, 110) << numberedNames("CV_Loop", 101, 110);
+    n << QStringList{"Btn_Up",  "Btn_Down",  "Btn_Left",        "Btn_Right",      "Btn_Parallel", "Btn_Split",
+                     "Btn_ABS", "Btn_Carry", "RoundRectangle5", "CB_BpmPreset",   "CB_VolA",      "CB_VolB",
+                     "Label7",  "Label8",    "Label9",          "TF_PresetTitle", "Label6"};
     n << numberedNames("Label", 1, 5) << QStringList{"CH_Page", "Label11", "Label10", "CH_Midi"};
     return n;
 }
@@ -54,7 +56,7 @@ template <typename T> std::vector<QWidget*> widgets(const std::vector<T*>& regis
     return {registry.begin(), registry.end()};
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(PresetPage, ControlsInCreationOrder)
 {
@@ -93,7 +95,8 @@ TEST_F(PresetPage, GeometryFontsAndColoursSpotChecks)
     // The lower row tiles 410-1106 without a gap; loop canvases of both rows 70 px apart.
     int x = p.CV_In->geometry().right() + 1;
     for (int c = 0; c <= 10; ++c) {
-        for (QWidget* w : {static_cast<QWidget*>(Module1::SelectSgLo_CV[c]), static_cast<QWidget*>(Module1::SelectLpLo_CV[c])}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(Module1::SelectSgLo_CV[c]), static_cast<QWidget*>(Module1::SelectLpLo_CV[c])}) {
             EXPECT_EQ(w->x(), x) << w->objectName().toStdString();
             x = w->geometry().right() + 1;
         }
@@ -155,9 +158,8 @@ TEST_F(PresetPage, Registries)
 {
     using namespace Module1;
     Page_Preset& p = page();
-    EXPECT_EQ(names(widgets(SelectOrderBtn)),
-              QStringList({"Btn_Parallel", "Btn_Split", "Btn_ABS", "Btn_Carry", "Btn_Left", "Btn_Right", "Btn_Up",
-                           "Btn_Down"}));
+    EXPECT_EQ(names(widgets(SelectOrderBtn)), QStringList({"Btn_Parallel", "Btn_Split", "Btn_ABS", "Btn_Carry",
+                                                           "Btn_Left", "Btn_Right", "Btn_Up", "Btn_Down"}));
     ASSERT_EQ(SelectPsTitle_LL.size(), 12u);
     EXPECT_EQ(SelectPsTitle_LL[9], p.LbSw10);
     EXPECT_EQ(SelectPsTitle_LL[10], p.Lb_PageTitle);
@@ -188,9 +190,9 @@ TEST_F(PresetPage, FocusChain)
     Page_Preset& p = page();
     QStringList expected = {"LB_PresetList", "Btn_Dec", "Btn_Inc", "PsM_CB1", "Btn_Midi1"};
     expected << numberedNames("PsM_CB", 2, 20) << numberedNames("Btn_Midi", 2, 4);
-    expected << QStringList{"Btn_Up",  "Btn_Down", "Btn_Left", "Btn_Right",      "Btn_Parallel", "Btn_Split",
-                            "Btn_ABS", "Btn_Carry", "CB_BpmPreset", "CB_VolA", "CB_VolB", "TF_PresetTitle",
-                            "CH_Midi", "CH_Page"};
+    expected << QStringList{"Btn_Up",    "Btn_Down",       "Btn_Left",  "Btn_Right",    "Btn_Parallel",
+                            "Btn_Split", "Btn_ABS",        "Btn_Carry", "CB_BpmPreset", "CB_VolA",
+                            "CB_VolB",   "TF_PresetTitle", "CH_Midi",   "CH_Page"};
     QStringList chain;
     QWidget* w = p.LB_PresetList;
     for (int step = 0; step < 2000; ++step) {

@@ -19,7 +19,7 @@ Record recordWithTitle(const char* title12)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PresetRows, TextOfEveryKindOfRecord)
 {

@@ -26,21 +26,20 @@ const P::Group10<OvalShape> P::kOvals = {&P::Oval1, &P::Oval2, &P::Oval3, &P::Ov
                                          &P::Oval6, &P::Oval7, &P::Oval8, &P::Oval9, &P::Oval10};
 const P::Group10<QLabel> P::kSwitchTitles = {&P::LbSw01, &P::LbSw02, &P::LbSw03, &P::LbSw04, &P::LbSw05,
                                              &P::LbSw06, &P::LbSw07, &P::LbSw08, &P::LbSw09, &P::LbSw10};
-const P::Group20<QComboBox> P::kMidiCombos = {
-    &P::PsM_CB1,  &P::PsM_CB2,  &P::PsM_CB3,  &P::PsM_CB4,  &P::PsM_CB5,  &P::PsM_CB6,  &P::PsM_CB7,
-    &P::PsM_CB8,  &P::PsM_CB9,  &P::PsM_CB10, &P::PsM_CB11, &P::PsM_CB12, &P::PsM_CB13, &P::PsM_CB14,
-    &P::PsM_CB15, &P::PsM_CB16, &P::PsM_CB17, &P::PsM_CB18, &P::PsM_CB19, &P::PsM_CB20};
+const P::Group20<QComboBox> P::kMidiCombos = {&P::PsM_CB1,  &P::PsM_CB2,  &P::PsM_CB3,  &P::PsM_CB4,  &P::PsM_CB5,
+                                              &P::PsM_CB6,  &P::PsM_CB7,  &P::PsM_CB8,  &P::PsM_CB9,  &P::PsM_CB10,
+                                              &P::PsM_CB11, &P::PsM_CB12, &P::PsM_CB13, &P::PsM_CB14, &P::PsM_CB15,
+                                              &P::PsM_CB16, &P::PsM_CB17, &P::PsM_CB18, &P::PsM_CB19, &P::PsM_CB20};
 const P::Group20<QLabel> P::kMidiFieldCaptions = {
     &P::LL_2Midi1,  &P::LL_2Midi2,  &P::LL_2Midi3,  &P::LL_2Midi4,  &P::LL_2Midi5,  &P::LL_2Midi6,  &P::LL_2Midi7,
     &P::LL_2Midi8,  &P::LL_2Midi9,  &P::LL_2Midi10, &P::LL_2Midi11, &P::LL_2Midi12, &P::LL_2Midi13, &P::LL_2Midi14,
     &P::LL_2Midi15, &P::LL_2Midi16, &P::LL_2Midi17, &P::LL_2Midi18, &P::LL_2Midi19, &P::LL_2Midi20};
-const std::array<QLabel* P::*, 4> P::kMidiRowCaptions = {&P::LL_1Midi1, &P::LL_1Midi2, &P::LL_1Midi3, &P::LL_1Midi4};
-const std::array<QPushButton* P::*, 4> P::kMidiTabButtons = {&P::Btn_Midi1, &P::Btn_Midi2, &P::Btn_Midi3,
-                                                             &P::Btn_Midi4};
-const std::array<RoundRect* P::*, 4> P::kMidiBars = {&P::Bar_1, &P::Bar_2, &P::Bar_3, &P::Bar_4};
-const std::array<QPushButton* P::*, 8> P::kOrderButtons = {&P::Btn_Parallel, &P::Btn_Split, &P::Btn_ABS,
-                                                           &P::Btn_Carry,    &P::Btn_Left,  &P::Btn_Right,
-                                                           &P::Btn_Up,       &P::Btn_Down};
+const std::array<QLabel * P::*, 4> P::kMidiRowCaptions = {&P::LL_1Midi1, &P::LL_1Midi2, &P::LL_1Midi3, &P::LL_1Midi4};
+const std::array<QPushButton * P::*, 4> P::kMidiTabButtons = {&P::Btn_Midi1, &P::Btn_Midi2, &P::Btn_Midi3,
+                                                              &P::Btn_Midi4};
+const std::array<RoundRect * P::*, 4> P::kMidiBars = {&P::Bar_1, &P::Bar_2, &P::Bar_3, &P::Bar_4};
+const std::array<QPushButton * P::*, 8> P::kOrderButtons = {&P::Btn_Parallel, &P::Btn_Split, &P::Btn_ABS, &P::Btn_Carry,
+                                                            &P::Btn_Left,     &P::Btn_Right, &P::Btn_Up,  &P::Btn_Down};
 const P::Group11<Canvas> P::kLoopLo = {&P::CV_Loop000, &P::CV_Loop001, &P::CV_Loop002, &P::CV_Loop003,
                                        &P::CV_Loop004, &P::CV_Loop005, &P::CV_Loop006, &P::CV_Loop007,
                                        &P::CV_Loop008, &P::CV_Loop009, &P::CV_Loop010};
@@ -61,8 +60,8 @@ using Module1::Byte;
 // What a control looks like beyond its kind and geometry.
 enum class Style {
     List,
-    Frame,       // panel outline, corners 16 x 16
-    SmallFrame,  // page-title box, corners 10 x 10
+    Frame,      // panel outline, corners 16 x 16
+    SmallFrame, // page-title box, corners 10 x 10
     TabBar,
     Led,
     PanelTitle,    // "Arial" 18 bold, opaque
@@ -82,8 +81,8 @@ enum class Style {
     Check,
 };
 
-using Slot = std::variant<QListWidget* P::*, RoundRect* P::*, OvalShape* P::*, QLabel* P::*, QPushButton* P::*,
-                          QComboBox* P::*, Canvas* P::*, QLineEdit* P::*, QCheckBox* P::*>;
+using Slot = std::variant<QListWidget * P::*, RoundRect * P::*, OvalShape * P::*, QLabel * P::*, QPushButton * P::*,
+                          QComboBox * P::*, Canvas * P::*, QLineEdit * P::*, QCheckBox * P::*>;
 
 struct ControlRow {
     Slot slot;
@@ -148,8 +147,8 @@ std::vector<ControlRow> controlTable()
     };
     for (int i = 0; i < 20; ++i) {
         const int r = i / 5, k = i % 5;
-        add(P::kMidiCombos[i], numbered("PsM_CB", i + 1), {kMidiComboLeft[k], 445 + 60 * r, kMidiComboWidth[k], 22},
-            "", Style::Combo);
+        add(P::kMidiCombos[i], numbered("PsM_CB", i + 1), {kMidiComboLeft[k], 445 + 60 * r, kMidiComboWidth[k], 22}, "",
+            Style::Combo);
         if (i == 0)
             tabButton(0);
     }
@@ -234,15 +233,25 @@ QLabel* makeLabel(QWidget* page, const ControlRow& row)
         font = look::arial(18, true);
         align = Qt::AlignLeft | Qt::AlignVCenter;
         break;
-    case Style::FieldCaption: font = look::arial(14, true); break;
+    case Style::FieldCaption:
+        font = look::arial(14, true);
+        break;
     case Style::RowCaption:
         font = look::arial(14, true);
         align = Qt::AlignRight | Qt::AlignVCenter;
         break;
-    case Style::GridCaption: font = look::system(13); break;
-    case Style::SwitchTitle: font = monoFont(12); break;
-    case Style::PageTitle: font = monoFont(20); break;
-    case Style::PageNumber: font = monoFont(18, true); break;
+    case Style::GridCaption:
+        font = look::system(13);
+        break;
+    case Style::SwitchTitle:
+        font = monoFont(12);
+        break;
+    case Style::PageTitle:
+        font = monoFont(20);
+        break;
+    case Style::PageNumber:
+        font = monoFont(18, true);
+        break;
     default:
         font = look::system();
         align = Qt::AlignLeft | Qt::AlignVCenter;
@@ -264,9 +273,15 @@ QPushButton* makeButton(QWidget* page, const ControlRow& row)
     auto* button = new QPushButton(row.text, page);
     button->setGeometry(row.geometry);
     switch (row.style) {
-    case Style::StepButton: button->setFont(look::arial(15, true)); break;
-    case Style::TabButton: button->setFont(look::arial(0, true, true)); break;
-    default: button->setFont(look::arial(11, true, true)); break;
+    case Style::StepButton:
+        button->setFont(look::arial(15, true));
+        break;
+    case Style::TabButton:
+        button->setFont(look::arial(0, true, true));
+        break;
+    default:
+        button->setFont(look::arial(11, true, true));
+        break;
     }
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -321,9 +336,12 @@ QCheckBox* makeCheck(QWidget* page, const ControlRow& row)
 RoundRect* makeShape(QWidget* page, const ControlRow& row)
 {
     switch (row.style) {
-    case Style::TabBar: return new RoundRect(page, row.geometry, look::kSelected, Qt::black, 1, 0, 0);
-    case Style::SmallFrame: return new RoundRect(page, row.geometry, look::kBackground, Qt::white, 0.5, 10, 10);
-    default: return new RoundRect(page, row.geometry, look::kBackground, Qt::white, 0.5, 16, 16);
+    case Style::TabBar:
+        return new RoundRect(page, row.geometry, look::kSelected, Qt::black, 1, 0, 0);
+    case Style::SmallFrame:
+        return new RoundRect(page, row.geometry, look::kBackground, Qt::white, 0.5, 10, 10);
+    default:
+        return new RoundRect(page, row.geometry, look::kBackground, Qt::white, 0.5, 16, 16);
     }
 }
 
@@ -381,7 +399,7 @@ void setListRow(QListWidget* list, int row, const QString& text)
         list->item(row)->setText(text);
 }
 
-}  // namespace
+} // namespace
 
 Page_Preset::Page_Preset(QWidget* parent) : QWidget(parent)
 {
@@ -413,9 +431,9 @@ void Page_Preset::setFocusChain()
     std::vector<QWidget*> chain = {LB_PresetList, Btn_Dec, Btn_Inc, PsM_CB1, Btn_Midi1};
     for (int i = 1; i < 20; ++i)
         chain.push_back(this->*kMidiCombos[i]);
-    chain.insert(chain.end(), {Btn_Midi2, Btn_Midi3, Btn_Midi4, Btn_Up, Btn_Down, Btn_Left, Btn_Right, Btn_Parallel,
-                               Btn_Split, Btn_ABS, Btn_Carry, CB_BpmPreset, CB_VolA, CB_VolB, TF_PresetTitle, CH_Midi,
-                               CH_Page});
+    chain.insert(chain.end(),
+                 {Btn_Midi2, Btn_Midi3, Btn_Midi4, Btn_Up, Btn_Down, Btn_Left, Btn_Right, Btn_Parallel, Btn_Split,
+                  Btn_ABS, Btn_Carry, CB_BpmPreset, CB_VolA, CB_VolB, TF_PresetTitle, CH_Midi, CH_Page});
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

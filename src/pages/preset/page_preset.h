@@ -72,17 +72,17 @@ public:
 
     // The groups the registries list, element i = member i; the main window's Open event and
     // the control table both use these orders.
-    template <typename T> using Group10 = std::array<T* Page_Preset::*, 10>;
-    template <typename T> using Group11 = std::array<T* Page_Preset::*, 11>;
-    template <typename T> using Group20 = std::array<T* Page_Preset::*, 20>;
+    template <typename T> using Group10 = std::array<T * Page_Preset::*, 10>;
+    template <typename T> using Group11 = std::array<T * Page_Preset::*, 11>;
+    template <typename T> using Group20 = std::array<T * Page_Preset::*, 20>;
     static const Group10<OvalShape> kOvals;
     static const Group10<QLabel> kSwitchTitles;
     static const Group20<QComboBox> kMidiCombos;
     static const Group20<QLabel> kMidiFieldCaptions;
-    static const std::array<QLabel* Page_Preset::*, 4> kMidiRowCaptions;
-    static const std::array<QPushButton* Page_Preset::*, 4> kMidiTabButtons;
-    static const std::array<RoundRect* Page_Preset::*, 4> kMidiBars;
-    static const std::array<QPushButton* Page_Preset::*, 8> kOrderButtons; // SelectOrderBtn's order
+    static const std::array<QLabel * Page_Preset::*, 4> kMidiRowCaptions;
+    static const std::array<QPushButton * Page_Preset::*, 4> kMidiTabButtons;
+    static const std::array<RoundRect * Page_Preset::*, 4> kMidiBars;
+    static const std::array<QPushButton * Page_Preset::*, 8> kOrderButtons; // SelectOrderBtn's order
     static const Group11<Canvas> kLoopLo;
     static const Group11<Canvas> kLoopHi;
     static const Group11<Canvas> kSignalLo;

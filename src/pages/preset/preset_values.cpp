@@ -46,4 +46,4 @@ int firstIaPage(const Byte (*switchRecords)[kSwitchRecordBytes])
 
 QString pageNumberText(int page) { return QStringLiteral("PAGE %1").arg(page + 1); }
 
-}  // namespace preset
+} // namespace preset

@@ -7,7 +7,7 @@ namespace preset {
 
 using Byte = std::uint8_t;
 
-constexpr int kRecords = 641;      // presets 1-640, then the global preset
+constexpr int kRecords = 641; // presets 1-640, then the global preset
 constexpr int kGlobalRecord = 640;
 constexpr int kTitleByte = 112;
 constexpr int kBpmByte = 110;
@@ -66,4 +66,4 @@ constexpr LedColours ledColours(bool ia, bool on)
 // "PAGE 1" to "PAGE 6".
 QString pageNumberText(int page);
 
-}  // namespace preset
+} // namespace preset
