@@ -1,15 +1,30 @@
 #include "pages/preset/preset_values.h"
 
+#include <cstring>
+
 #include "core/record_values.h"
 
 namespace preset {
 
 QString presetRowText(const Byte* record, int recordNumber)
 {
-    const QString name = recordNumber == kGlobalRecord
-                             ? QStringLiteral("     GLOBAL PST")
-                             : QStringLiteral("     PRESET %1").arg(recordNumber + 1, 3, 10, QChar('0'));
-    return name + QStringLiteral("  :  ") + values::titleRowText(record + kTitleByte);
+    // Built in place: the list fill makes 641 of these at once.
+    char head[] = "     PRESET 000  :  ";
+    if (recordNumber == kGlobalRecord) {
+        std::memcpy(head, "     GLOBAL PST  :  ", 20);
+    } else {
+        const int n = recordNumber + 1;
+        head[12] = static_cast<char>('0' + n / 100 % 10);
+        head[13] = static_cast<char>('0' + n / 10 % 10);
+        head[14] = static_cast<char>('0' + n % 10);
+    }
+    constexpr int kHead = 20;
+    QString row(kHead + values::kTitleBytes, QChar(' '));
+    QChar* out = row.data();
+    for (int i = 0; i < kHead; ++i)
+        out[i] = QLatin1Char(head[i]);
+    values::writeTitleRow(record + kTitleByte, out + kHead);
+    return row;
 }
 
 QString presetInSongRowText(int slot, const Byte* presetRecord, int p)
