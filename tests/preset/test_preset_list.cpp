@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -93,6 +94,18 @@ TEST_F(PresetPage, ClearingTheSelectionShowsTheGlobalPreset)
     EXPECT_EQ(Module1::PresetNumber, 640);
     EXPECT_EQ(list->selectedItems().size(), 1);
     EXPECT_EQ(list->selectedItems().first(), list->item(640));
+
+    // A list that does not hold its 641 rows changes nothing.
+    pickPreset(8);
+    {
+        const QSignalBlocker block(list);
+        delete list->takeItem(100);
+    }
+    page().LB_PresetList_Change();
+    list->clearSelection();
+    EXPECT_EQ(list->count(), 640);
+    EXPECT_EQ(Module1::PresetNumber, 8);
+    EXPECT_EQ(page().TF_PresetTitle->text(), "Preset 009");
 }
 
 TEST_F(PresetPage, HoldBoxes)
