@@ -30,6 +30,17 @@ namespace {
 
 Main* theMain = nullptr;
 
+// The controls a page's group lists, element i = member i.
+template <typename Page, typename T, std::size_t N>
+std::vector<T*> members(Page& page, const std::array<T* Page::*, N>& group)
+{
+    std::vector<T*> controls;
+    controls.reserve(N);
+    for (T* Page::*member : group)
+        controls.push_back(page.*member);
+    return controls;
+}
+
 QLabel* statusLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font, Qt::Alignment align)
 {
     return makeWhiteLabel(parent, text, geometry, font, align | Qt::AlignVCenter);
@@ -125,51 +136,64 @@ void Main::closeEvent(QCloseEvent* event)
 
 void Main::Event_Open()
 {
-    Module1::SelectPbar = ProgressBar1;
+    using namespace Module1;
+    SelectPbar = ProgressBar1;
+
+    Page_Preset& preset = *Page_Preset1;
+    SelectPsMidi_PB = members(preset, Page_Preset::kMidiTabButtons);
+    SelectPsMidi_BR = members(preset, Page_Preset::kMidiBars);
+    SelectPsVol_CB = {preset.CB_VolA, preset.CB_VolB};
+    SelectPsMidi_CB = members(preset, Page_Preset::kMidiCombos);
+    SelectPsMidi1_LL = members(preset, Page_Preset::kMidiRowCaptions);
+    SelectPsMidi2_LL = members(preset, Page_Preset::kMidiFieldCaptions);
+    SelectOrderBtn = members(preset, Page_Preset::kOrderButtons);
+    SelectPreset_OV = members(preset, Page_Preset::kOvals);
+    std::vector<QLabel*> titles = members(preset, Page_Preset::kSwitchTitles);
+    titles.insert(titles.end(), {preset.Lb_PageTitle, preset.Lb_PageNumber});
+    SelectPsTitle_LL = std::move(titles);
+    SelectIn_CV = {preset.CV_In};
+    SelectLpLo_CV = members(preset, Page_Preset::kLoopLo);
+    SelectLpHi_CV = members(preset, Page_Preset::kLoopHi);
+    SelectSgLo_CV = members(preset, Page_Preset::kSignalLo);
+    SelectSgHi_CV = members(preset, Page_Preset::kSignalHi);
+
     Pictures::fillRegistries();
     // GLOBAL page: XPDL and pause captions, the setting boxes, the copy boxes.
     Page_Global& global = *Page_Global1;
-    Module1::SelectGlobal_LL = {global.Label17, global.Label18, global.Label19, global.Label20, global.Label21};
-    Module1::SelectGlobal_LLL = {global.Label51, global.Label52};
-    Module1::SelectGlobal_CB = global.settingBoxes();
-    Module1::SelectCopy_CB = global.copyBoxes();
-    Module1::SelectArea_CB = {Page_Connect1->CB_Area1, Page_Connect1->CB_Area2, Page_Connect1->CB_Area3};
-    // SONG/SET page. Element 0 of each registry is the preset page's; resize(1) keeps it, or holds
-    // its place with a null until that page fills it, so the page's elements keep their numbers.
-    Module1::SelectPssList_LB.resize(1);
-    Module1::SelectPssList_LB.insert(Module1::SelectPssList_LB.end(),
-                                     {Page_SongSet1->LB_Songlist, Page_SongSet1->LB_PresetInSong,
-                                      Page_SongSet1->LB_AvPreset, Page_SongSet1->LB_Setlist,
-                                      Page_SongSet1->LB_SongInSet, Page_SongSet1->LB_AvSong});
-    Module1::SelectPssTitle_TF.resize(1);
-    Module1::SelectPssTitle_TF.insert(Module1::SelectPssTitle_TF.end(),
-                                      {Page_SongSet1->TF_SongTitle, Page_SongSet1->TF_SetTitle});
-    Module1::SelectBpm_CB.resize(1);
-    Module1::SelectBpm_CB.push_back(Page_SongSet1->CB_BpmSong);
+    SelectGlobal_LL = {global.Label17, global.Label18, global.Label19, global.Label20, global.Label21};
+    SelectGlobal_LLL = {global.Label51, global.Label52};
+    SelectGlobal_CB = global.settingBoxes();
+    SelectCopy_CB = global.copyBoxes();
 
-    {
-        // The switch page's registries.
-        using namespace Module1;
-        const Page_Switch& s = *Page_Switch1;
-        SelectSwitch_OV = {s.Sw1, s.Sw2, s.Sw3, s.Sw4, s.Sw5, s.Sw6, s.Sw7, s.Sw8, s.Sw9, s.Sw10};
-        SelectSwTitle_TF = {s.TF_SwTitle1, s.TF_SwTitle2, s.TF_SwTitle3, s.TF_SwTitle4,  s.TF_SwTitle5, s.TF_SwTitle6,
-                            s.TF_SwTitle7, s.TF_SwTitle8, s.TF_SwTitle9, s.TF_SwTitle10, s.TF_PgTitle};
-        SelectSwType_CB = {s.ComboBox1, s.ComboBox2, s.ComboBox3, s.ComboBox4, s.ComboBox5, s.ComboBox6};
-        SelectSwAudio1_CB = {s.ComboBox7, s.ComboBox8, s.ComboBox9, s.ComboBox10};
-        SelectSwAudio2_CB = {s.ComboBox11, s.ComboBox12, s.ComboBox13, s.ComboBox14};
-        // Element 5r + c is ComboBox(15 + r + 4c): the registry runs along the rows, the names down the columns.
-        SelectSwMidi_CB = {s.ComboBox15, s.ComboBox19, s.ComboBox23, s.ComboBox27, s.ComboBox31,
-                           s.ComboBox16, s.ComboBox20, s.ComboBox24, s.ComboBox28, s.ComboBox32,
-                           s.ComboBox17, s.ComboBox21, s.ComboBox25, s.ComboBox29, s.ComboBox33,
-                           s.ComboBox18, s.ComboBox22, s.ComboBox26, s.ComboBox30, s.ComboBox34};
-        SelectSwType_LL = {s.Label1, s.Label2, s.Label3, s.Label4, s.Label5, s.Label6, s.Lb_PageNumber};
-        SelectSwAudio1_LL = {s.Label7, s.Label8, s.Label9, s.Label10};
-        SelectSwAudio2_LL = {s.Label11, s.Label13, s.Label15, s.Label17, s.Label12, s.Label14, s.Label16, s.Label18};
-        SelectSwMidi1_LL = {s.Label19, s.Label20, s.Label21, s.Label22};
-        SelectSwMidi2_LL = {s.Label23, s.Label24, s.Label25, s.Label26, s.Label27, s.Label28, s.Label29,
-                            s.Label30, s.Label31, s.Label32, s.Label33, s.Label34, s.Label35, s.Label36,
-                            s.Label37, s.Label38, s.Label39, s.Label40, s.Label41, s.Label42};
-    }
+    // SWITCH page.
+    const Page_Switch& s = *Page_Switch1;
+    SelectSwitch_OV = {s.Sw1, s.Sw2, s.Sw3, s.Sw4, s.Sw5, s.Sw6, s.Sw7, s.Sw8, s.Sw9, s.Sw10};
+    SelectSwTitle_TF = {s.TF_SwTitle1, s.TF_SwTitle2, s.TF_SwTitle3, s.TF_SwTitle4,  s.TF_SwTitle5, s.TF_SwTitle6,
+                        s.TF_SwTitle7, s.TF_SwTitle8, s.TF_SwTitle9, s.TF_SwTitle10, s.TF_PgTitle};
+    SelectSwType_CB = {s.ComboBox1, s.ComboBox2, s.ComboBox3, s.ComboBox4, s.ComboBox5, s.ComboBox6};
+    SelectSwAudio1_CB = {s.ComboBox7, s.ComboBox8, s.ComboBox9, s.ComboBox10};
+    SelectSwAudio2_CB = {s.ComboBox11, s.ComboBox12, s.ComboBox13, s.ComboBox14};
+    // Element 5r + c is ComboBox(15 + r + 4c): the registry runs along the rows, the names down the columns.
+    SelectSwMidi_CB = {s.ComboBox15, s.ComboBox19, s.ComboBox23, s.ComboBox27, s.ComboBox31,
+                       s.ComboBox16, s.ComboBox20, s.ComboBox24, s.ComboBox28, s.ComboBox32,
+                       s.ComboBox17, s.ComboBox21, s.ComboBox25, s.ComboBox29, s.ComboBox33,
+                       s.ComboBox18, s.ComboBox22, s.ComboBox26, s.ComboBox30, s.ComboBox34};
+    SelectSwType_LL = {s.Label1, s.Label2, s.Label3, s.Label4, s.Label5, s.Label6, s.Lb_PageNumber};
+    SelectSwAudio1_LL = {s.Label7, s.Label8, s.Label9, s.Label10};
+    SelectSwAudio2_LL = {s.Label11, s.Label13, s.Label15, s.Label17, s.Label12, s.Label14, s.Label16, s.Label18};
+    SelectSwMidi1_LL = {s.Label19, s.Label20, s.Label21, s.Label22};
+    SelectSwMidi2_LL = {s.Label23, s.Label24, s.Label25, s.Label26, s.Label27, s.Label28, s.Label29,
+                        s.Label30, s.Label31, s.Label32, s.Label33, s.Label34, s.Label35, s.Label36,
+                        s.Label37, s.Label38, s.Label39, s.Label40, s.Label41, s.Label42};
+
+    // Preset page first, then the SONG/SET page.
+    const Page_SongSet& songs = *Page_SongSet1;
+    SelectPssTitle_TF = {preset.TF_PresetTitle, songs.TF_SongTitle, songs.TF_SetTitle};
+    SelectPssList_LB = {preset.LB_PresetList, songs.LB_Songlist, songs.LB_PresetInSong, songs.LB_AvPreset,
+                        songs.LB_Setlist,     songs.LB_SongInSet, songs.LB_AvSong};
+    SelectBpm_CB = {preset.CB_BpmPreset, songs.CB_BpmSong};
+
+    SelectArea_CB = {Page_Connect1->CB_Area1, Page_Connect1->CB_Area2, Page_Connect1->CB_Area3};
     IniOpen();
 }
 
@@ -278,6 +302,7 @@ void Main::Btn_Preset_Action()
     Page_Preset1->PresetChange = 1;
     Page_Preset1->DisplayMidiPage(Module1::PresetMidiPage);
     Page_Preset1->DisplaySwitchTitle(Module1::PresetPgNr);
+    Page_Preset1->DisplaySwitchLed(Module1::PresetPgNr);
     Page_Preset1->DisplayLoopOrder(Module1::PresetNumber);
 }
 

@@ -6,7 +6,7 @@ namespace values {
 
 namespace {
 bool printable(int code) { return code >= 32 && code <= 125; }
-}  // namespace
+} // namespace
 
 void storeTitle(Byte* area, const QString& text)
 {
@@ -19,12 +19,16 @@ void storeTitle(Byte* area, const QString& text)
     }
 }
 
+void writeTitleRow(const Byte* area, QChar* out)
+{
+    for (int i = 0; i < kTitleBytes; ++i)
+        out[i] = QChar(printable(area[i]) ? area[i] : 32);
+}
+
 QString titleRowText(const Byte* area)
 {
-    QString row;
-    row.reserve(kTitleBytes);
-    for (int i = 0; i < kTitleBytes; ++i)
-        row += QChar(printable(area[i]) ? area[i] : 32);
+    QString row(kTitleBytes, QChar(' '));
+    writeTitleRow(area, row.data());
     return row;
 }
 
@@ -85,4 +89,4 @@ const QStringList& volumeRows()
     return rows;
 }
 
-}  // namespace values
+} // namespace values

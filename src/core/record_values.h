@@ -16,6 +16,8 @@ constexpr int kTitleBytes = 12;
 void storeTitle(Byte* area, const QString& text);
 // The 12 characters, each byte outside 32-125 as a blank, untrimmed (list rows).
 QString titleRowText(const Byte* area);
+// The same 12 characters written to out, for rows built in place.
+void writeTitleRow(const Byte* area, QChar* out);
 // The same with trailing, then leading blanks removed (title fields and labels).
 QString titleText(const Byte* area);
 
@@ -36,4 +38,4 @@ inline int bpmValueOfRow(int row) { return row + kBpmGlobal; }
 constexpr int kVolumeRows = 128;
 const QStringList& volumeRows();
 
-}  // namespace values
+} // namespace values

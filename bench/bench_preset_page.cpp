@@ -1,0 +1,94 @@
+// Times the preset page's start-up display (IniDisplayPreset) as a ratio to a bare fill of the
+// same rows into widgets of the same kinds: the 641 list rows, the 171 BPM and twice 128 volume
+// rows, given ready-made.
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "core/app_style.h"
+#include "core/combo_snap.h"
+#include "core/dialogs.h"
+#include "core/look.h"
+#include "core/module1.h"
+#include "core/record_values.h"
+#include "link/page_connect.h"
+#include "pages/preset/page_preset.h"
+#include "pages/preset/preset_values.h"
+#include "support/dialog_script.h"
+#include "support/test_ports.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Work> double perCall(int reps, Work work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < reps; ++i)
+        work();
+    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    applyEditorStyle(app);
+
+    Module1::reset();
+    installTestPorts();
+    DialogScript dialogs;
+    Main window;
+    window.show();
+    window.Page_Connect1->Btn_New_Action();
+    window.Btn_Preset_Action();
+    Page_Preset& page = *window.Page_Preset1;
+
+    // The bare side: the same rows, built once, into plain widgets set up like the page's.
+    QStringList presetRows;
+    for (int r = 0; r < preset::kRecords; ++r)
+        presetRows << preset::presetRowText(Module1::DataPreset[r], r);
+    QWidget holder(&window);
+    holder.setGeometry(page.geometry());
+    auto* list = new QListWidget(&holder);
+    list->setGeometry(page.LB_PresetList->geometry());
+    list->setFont(page.LB_PresetList->font());
+    list->setUniformItemSizes(true);
+    QComboBox* boxes[3];
+    for (QComboBox*& box : boxes) {
+        box = combo::newEditable(&holder, page.CB_BpmPreset->geometry());
+        box->setFont(page.CB_BpmPreset->font());
+    }
+    holder.show();
+    const QStringList* boxRows[3] = {&values::bpmRows(), &values::volumeRows(), &values::volumeRows()};
+
+    auto bareFill = [&] {
+        list->clear();
+        list->addItems(presetRows);
+        list->setCurrentRow(0);
+        for (int i = 0; i < 3; ++i) {
+            boxes[i]->clear();
+            boxes[i]->addItems(*boxRows[i]);
+        }
+    };
+    // Rounds alternate between the two, and each keeps its best round, so a busy machine
+    // weighs on both alike.
+    double bare = 1e9, start = 1e9;
+    for (int round = 0; round < 9; ++round) {
+        bare = std::min(bare, perCall(50, bareFill));
+        start = std::min(start, perCall(50, [&] { page.IniDisplayPreset(); }));
+    }
+
+    std::printf("bare fill of the same rows: %.1f us\n", bare * 1e6);
+    std::printf("IniDisplayPreset: %.1f us\n", start * 1e6);
+    std::printf("IniDisplayPreset / bare fill: %.2f (goal at most 1.5)\n", start / bare);
+    return 0;
+}
