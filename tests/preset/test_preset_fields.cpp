@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/record_values.h"
+#include "pages/songset/page_songset.h"
 #include "preset_fixture.h"
 #include "support/user_actions.h"
 
@@ -93,21 +94,10 @@ TEST_F(PresetPage, TitleRewritesOnlyItsOwnRows)
     EXPECT_EQ(allRows(), expected);
 }
 
-// The songs page's lists, stood in for by plain lists until that page exists.
+// The SONG/SET page's rows that show the preset follow its title at once.
 TEST_F(PresetPage, TitleRewritesTheSongPageRowsThatShowThePreset)
 {
-    newAndPreset();
-    auto songs = std::make_unique<QListWidget>();
-    auto slotsOfSong = std::make_unique<QListWidget>();
-    auto available = std::make_unique<QListWidget>();
-    for (int i = 0; i < 480; ++i)
-        songs->addItem(QString::number(i));
-    for (int i = 0; i < 5; ++i)
-        slotsOfSong->addItem("slot");
-    for (int i = 0; i < 640; ++i)
-        available->addItem("preset");
-    Module1::SelectPssList_LB = {page().LB_PresetList, songs.get(), slotsOfSong.get(), available.get()};
-    songs->setCurrentRow(3);
+    window->Page_Connect1->Btn_New_Action();
     Module1::Byte* song = Module1::DataSong[3];
     values::storeTwoByte(song + 0, 640);
     values::storeTwoByte(song + 4, 4);
@@ -115,30 +105,43 @@ TEST_F(PresetPage, TitleRewritesTheSongPageRowsThatShowThePreset)
     values::storeTwoByte(song + 12, 0);
     values::storeTwoByte(song + 16, 4);
     values::storeTwoByte(song + 20, 4); // slot 6 is not shown
+    Page_SongSet& songs = *window->Page_SongSet1;
+    songs.IniDisplaySongSet();
+    window->Btn_SongSet_Action();
+    songs.LB_Songlist->setCurrentRow(3);
+    window->Btn_Preset_Action();
+    auto slotRow = [&](int k) { return songs.LB_PresetInSong->item(k)->text(); };
+    const QStringList before = {slotRow(0), slotRow(1), slotRow(2), slotRow(3), slotRow(4)};
+    ASSERT_EQ(before[1], "   PRESET 2  =  (P005)   Preset 005");
 
     pickPreset(4);
     typeTitle(page().TF_PresetTitle, "Solo");
-    const QStringList afterPreset5 = {"slot", "   PRESET 2  =  (P005)         Solo", "slot", "slot",
-                                      "   PRESET 5  =  (P005)         Solo"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slotsOfSong->item(i)->text(), afterPreset5[i]) << i;
-    EXPECT_EQ(available->item(4)->text(), "     PRESET 005  :          Solo");
-    EXPECT_EQ(available->item(3)->text(), "preset");
+    QStringList expected = before;
+    expected[1] = "   PRESET 2  =  (P005)         Solo";
+    expected[4] = "   PRESET 5  =  (P005)         Solo";
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(slotRow(k), expected[k]) << k;
+    EXPECT_EQ(songs.LB_AvPreset->item(4)->text(), "     PRESET 005  :          Solo");
+    EXPECT_EQ(songs.LB_AvPreset->item(3)->text(), "     PRESET 004  :    Preset 004");
 
     // The global preset has no row of its own on the songs page, but a slot may name it.
     pickPreset(640);
     typeTitle(page().TF_PresetTitle, "G");
-    EXPECT_EQ(slotsOfSong->item(0)->text(), "   PRESET 1  =  (P641)            G");
-    EXPECT_EQ(slotsOfSong->item(1)->text(), afterPreset5[1]);
-    EXPECT_EQ(available->item(639)->text(), "preset");
+    expected[0] = "   PRESET 1  =  (P641)            G";
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(slotRow(k), expected[k]) << k;
+    EXPECT_EQ(songs.LB_AvPreset->item(639)->text(), "     PRESET 640  :    Preset 640");
 
-    // With no song selected, only the preset lists are rewritten.
-    songs->clearSelection();
+    // A cleared song selection shows song 480, whose slots do not name preset 5: only the preset
+    // lists change.
+    songs.LB_Songlist->clearSelection();
+    ASSERT_EQ(songs.LB_Songlist->currentRow(), 479);
+    const QStringList shown = {slotRow(0), slotRow(1), slotRow(2), slotRow(3), slotRow(4)};
     pickPreset(4);
     typeTitle(page().TF_PresetTitle, "X");
-    EXPECT_EQ(slotsOfSong->item(1)->text(), afterPreset5[1]);
-    EXPECT_EQ(available->item(4)->text(), "     PRESET 005  :             X");
-    Module1::SelectPssList_LB = {page().LB_PresetList};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(slotRow(k), shown[k]) << k;
+    EXPECT_EQ(songs.LB_AvPreset->item(4)->text(), "     PRESET 005  :             X");
 }
 
 TEST_F(PresetPage, BpmShownPickedAndTyped)
