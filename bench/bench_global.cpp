@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_support.h"
 #include "app/main_window.h"
 #include "core/app_style.h"
 #include "core/look.h"
@@ -18,26 +19,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Work> double perCall(int reps, Work work)
-{
-    const auto start = Clock::now();
-    for (int i = 0; i < reps; ++i)
-        work();
-    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
-}
+using bench::perCall;
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    applyEditorStyle(app);
-
-    Module1::reset();
+    bench::App app(argc, argv);
     installTestPorts();
     Main window;
     window.Page_Connect1->LoadNewCv();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bench_support.h"
 #include "image/area_arrays.h"
 #include "core/areas.h"
 #include "image/data_image.h"
@@ -12,7 +13,7 @@
 namespace {
 
 using image::Byte;
-using Clock = std::chrono::steady_clock;
+using bench::perCall;
 
 image::DataArrays data;
 image::FrameArrays frames;
@@ -22,15 +23,6 @@ volatile unsigned observed; // where the timed results end up, so none is optimi
 
 const image::AreaSet kData = data.areas();
 const image::AreaSet kFrames = frames.areas();
-
-// Seconds per call of `work`, over `reps` calls.
-template <typename Work> double perCall(int reps, Work work)
-{
-    const auto start = Clock::now();
-    for (int i = 0; i < reps; ++i)
-        work(i);
-    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_support.h"
 #include "app/main_window.h"
 #include "core/app_style.h"
 #include "core/combo_snap.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::perCall;
 
 class AnswerOk : public Dialogs::Backend {
 public:
@@ -30,14 +32,6 @@ public:
     QString openFileName(const QString&) override { return {}; }
     QString saveFileName(const QString&) override { return {}; }
 };
-
-template <typename Work> double perCall(int reps, Work work)
-{
-    const auto start = Clock::now();
-    for (int i = 0; i < reps; ++i)
-        work();
-    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
-}
 
 QStringList rowsOf(const QListWidget* list)
 {
@@ -51,14 +45,9 @@ QStringList rowsOf(const QListWidget* list)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    applyEditorStyle(app);
+    bench::App app(argc, argv);
     AnswerOk dialogs;
     Dialogs::setBackend(&dialogs);
-
-    Module1::reset();
     installTestPorts();
     Main window;
     window.show();

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench_support.h"
 #include "app/main_window.h"
 #include "core/app_style.h"
 #include "core/dialogs.h"
@@ -65,12 +66,7 @@ bool running(Page_Connect& page) { return page.Tmr_Tx.isActive() || page.Tmr_Rx.
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    applyEditorStyle(app);
-
-    Module1::reset();
+    bench::App app(argc, argv);
     TestPortLayer& ports = installTestPorts();
     ports.setDevices({TestPortLayer::both("Interface")});
     EndOnMessage dialogs;
