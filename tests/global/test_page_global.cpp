@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +22,8 @@
 #include "link/page_connect.h"
 #include "pages/global/global_values.h"
 #include "pages/global/page_global.h"
+#include "pages/songset/page_songset.h"
+#include "pages/preset/page_preset.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"
 
@@ -378,6 +382,28 @@ TEST_F(GlobalPage, PresetCopyRanges)
         ticks(20);
     }
     EXPECT_EQ(dialogs->questions.size(), 4);
+}
+
+// A copy shows its result on the preset and SONG/SET pages at once.
+TEST_F(GlobalPage, CopyRedisplaysThePresetAndSongPages)
+{
+    newData();
+    Page_Global& p = page();
+    Page_Preset& presets = *window->Page_Preset1;
+    Page_SongSet& songs = *window->Page_SongSet1;
+    presets.LB_PresetList->setCurrentRow(7);
+    user::pick(p.CB_CopyPreset1, 2);
+    user::pick(p.CB_CopyPreset2, 3);
+    user::pick(p.CB_CopyPreset3, 5);
+    p.Btn_CopyPreset->click();
+    EXPECT_EQ(presets.LB_PresetList->item(5)->text(), "     PRESET 006  :    Preset 003");
+    EXPECT_EQ(presets.LB_PresetList->currentRow(), 0);
+    EXPECT_EQ(songs.LB_AvPreset->item(5)->text(), "     PRESET 006  :    Preset 003");
+
+    user::pick(p.CB_CopySong1, 1);
+    user::pick(p.CB_CopySong2, 0);
+    p.Btn_CopySong->click();
+    EXPECT_EQ(songs.LB_Songlist->item(0)->text(), "      SONG 001  :      Song 002");
 }
 
 TEST_F(GlobalPage, FromResetsTo)
