@@ -206,13 +206,13 @@ void Page_Preset::ChangedPsMidiCB(Integer row, Integer column)
     if (record && gridReady() && row >= 0 && row < 4 && column >= 0 && column < 5) {
         const bool pedal = PresetMidiPage >= psmidi::kPedalTab;
         // On the pedal tab a field is told by its column; MIN VALUE stands in row 1.
-        const int element = pedal ? (column == 4 && row > 0 ? 9 : static_cast<int>(column))
-                                  : static_cast<int>(5 * row + column);
+        const int element =
+            pedal ? (column == 4 && row > 0 ? 9 : static_cast<int>(column)) : static_cast<int>(5 * row + column);
         psmidi::Part part;
         std::copy_n(record + psmidi::kFirstByte, psmidi::kBytes, part.begin());
-        const psmidi::Store s = psmidi::storePick(part, static_cast<int>(PresetMidiPage), static_cast<int>(row),
-                                                  static_cast<int>(column), box(element)->currentIndex(),
-                                                  DataGlobal[0]);
+        const psmidi::Store s =
+            psmidi::storePick(part, static_cast<int>(PresetMidiPage), static_cast<int>(row), static_cast<int>(column),
+                              box(element)->currentIndex(), DataGlobal[0]);
         std::copy(s.bytes.begin(), s.bytes.end(), record + psmidi::kFirstByte);
         if (s.typeStored) {
             const int k = static_cast<int>(5 * row);

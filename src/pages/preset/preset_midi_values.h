@@ -12,12 +12,12 @@ namespace psmidi {
 
 using Byte = std::uint8_t;
 
-constexpr int kFirstByte = 42;                // the pedal block, then the messages
-constexpr int kBytes = 66;                    // bytes 42-107
-constexpr int kMessageByte = 48;              // message 1
-constexpr int kPedalTab = 3;                  // any tab above 2 shows the pedal block
-constexpr int kOffRow = 128;                  // "OFF" in a list that has it
-using Part = std::array<Byte, kBytes>;        // index 0 is record byte 42
+constexpr int kFirstByte = 42;         // the pedal block, then the messages
+constexpr int kBytes = 66;             // bytes 42-107
+constexpr int kMessageByte = 48;       // message 1
+constexpr int kPedalTab = 3;           // any tab above 2 shows the pedal block
+constexpr int kOffRow = 128;           // "OFF" in a list that has it
+using Part = std::array<Byte, kBytes>; // index 0 is record byte 42
 
 // First byte of the message on grid row r of message tab t (0-2), as a record byte.
 constexpr int messageByte(int tab, int row) { return kMessageByte + 20 * tab + 5 * row; }
