@@ -483,3 +483,22 @@ TEST_F(PresetMidi, Pictures)
     ASSERT_TRUE(pedalTab.save(QDir(folder).filePath("preset_midi_xpdl.png")));
     EXPECT_EQ(pedalTab.pixelColor(430, 411 - 335), QColor(0, 128, 255));
 }
+
+// Text typed into a box and not committed goes with the box when the pedal tab hides it; it
+// must not land in the pedal block.
+TEST_F(PresetMidi, HiddenBoxCommitsNothing)
+{
+    setMessage(0, 1, {2, 0, 7, 0, 0});
+    showTab(0);
+    QComboBox* number = box(7);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    number->setFocus();
+    ASSERT_TRUE(number->hasFocus());
+    QTest::keyClicks(number->lineEdit(), "012");
+    const std::vector<int> before = bytesOf(0, 42, 66);
+    showTab(3); // the tab is the pedal's already while the box loses its focus
+    EXPECT_EQ(bytesOf(0, 42, 66), before);
+    showTab(0);
+    EXPECT_EQ(number->currentText(), "007");
+}

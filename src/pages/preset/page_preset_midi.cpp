@@ -80,6 +80,18 @@ void reshape(int element, psmidi::Reshape wanted)
         combo::setRows(b, psmidi::rowsOf(*wanted), -1);
 }
 
+// PsM_CB1 lists the types on a message tab and SELECT's two rows on the pedal tab. A list that
+// already reads so is left alone: a redraw after a pick in this box need not empty it.
+void setTypeList(const QStringList& rows)
+{
+    QComboBox* b = box(0);
+    bool same = b->count() == rows.size();
+    for (int i = 0; same && i < b->count(); ++i)
+        same = b->itemText(i) == rows[i];
+    if (!same)
+        combo::setRows(b, rows, -1);
+}
+
 void setRowCaptions(const QString (&texts)[4])
 {
     for (int r = 0; r < 4; ++r) {
@@ -105,7 +117,7 @@ void showMessageTab(int tab, const Byte* record)
     }
     for (int i = 5; i < kBoxes; ++i)
         setShown(i, true);
-    combo::setRows(box(0), psmidi::typeRows(), -1);
+    setTypeList(psmidi::typeRows());
 
     // Every list change before the first row selection.
     psmidi::MessageView views[4];
@@ -142,7 +154,7 @@ void showPedalTab(const Byte* record)
     setCaption(9, "MIN VALUE");
     for (int i = 10; i < kBoxes; ++i)
         setShown(i, false);
-    combo::setRows(box(0), psmidi::selectRows(), -1);
+    setTypeList(psmidi::selectRows());
 
     const psmidi::PedalView v = psmidi::pedalView(record + psmidi::kFirstByte);
     for (int element : {1, 2, 3, 4, 9})
