@@ -452,6 +452,7 @@ void Page_Preset::wireHandlers()
     combo::onCommit(CB_BpmPreset, [this] { CB_BpmPreset_TextChanged(); });
     combo::onCommit(CB_VolA, [this] { CB_VolA_TextChanged(); });
     combo::onCommit(CB_VolB, [this] { CB_VolB_TextChanged(); });
+    wireMidiGrid();
     // Every edit the user makes (typing, paste, cut, undo, drop), never a program's setText.
     connect(TF_PresetTitle, &QLineEdit::textEdited, this, [this] { TF_PresetTitle_KeyUp(); });
     connect(Btn_Midi1, &QPushButton::clicked, this, [this] { Btn_Midi1_Action(); });
@@ -696,10 +697,11 @@ void Page_Preset::Btn_Inc_Action()
 
 // ---- MIDI panel ----
 
-// The MIDI grid's lists come first with the MIDI messages; then the BPM and volume lists.
+// The MIDI grid's lists, then the BPM and volume lists.
 void Page_Preset::FillCB()
 {
     using namespace Module1;
+    FillMidiGridCB();
     combo::setRows(SelectBpm_CB[0], values::bpmRows(), -1);
     combo::setRows(SelectPsVol_CB[0], values::volumeRows(), -1);
     combo::setRows(SelectPsVol_CB[1], values::volumeRows(), -1);
@@ -712,6 +714,7 @@ void Page_Preset::DisplayMidiPage(Integer tab)
         bar->hide();
     if (tab >= 0 && tab < static_cast<Integer>(Module1::SelectPsMidi_BR.size()))
         Module1::SelectPsMidi_BR[tab]->show();
+    DisplayMidiTab(tab);
 }
 
 void Page_Preset::Btn_Midi1_Action()

@@ -130,9 +130,34 @@ public:
     void Btn_Dec_Action();
     void Btn_Inc_Action();
 
-    // MIDI panel: the option lists and the tab bars; the tabs' contents come with the MIDI messages.
+    // MIDI panel: the option lists, the four tabs and the grid's stores.
     void FillCB();
     void DisplayMidiPage(Integer tab);
+    // The MIDI grid's messages and pedal block, in page_preset_midi.cpp.
+    void FillMidiGridCB();            // FillCB's lists of the twenty grid boxes
+    void DisplayMidiTab(Integer tab); // DisplayMidiPage after its bar step
+    void ChangedPsMidiCB(Integer row, Integer column);
+    void PsM_CB1_TextChanged();
+    void PsM_CB2_TextChanged();
+    void PsM_CB3_TextChanged();
+    void PsM_CB4_TextChanged();
+    void PsM_CB5_TextChanged();
+    void PsM_CB6_TextChanged();
+    void PsM_CB7_TextChanged();
+    void PsM_CB8_TextChanged();
+    void PsM_CB9_TextChanged();
+    void PsM_CB10_TextChanged();
+    void PsM_CB11_TextChanged();
+    void PsM_CB12_TextChanged();
+    void PsM_CB13_TextChanged();
+    void PsM_CB14_TextChanged();
+    void PsM_CB15_TextChanged();
+    void PsM_CB16_TextChanged();
+    void PsM_CB17_TextChanged();
+    void PsM_CB18_TextChanged();
+    void PsM_CB19_TextChanged();
+    void PsM_CB20_TextChanged();
+    void wireMidiGrid();
     void Btn_Midi1_Action();
     void Btn_Midi2_Action();
     void Btn_Midi3_Action();

@@ -1,0 +1,241 @@
+#include "pages/preset/preset_midi_values.h"
+
+#include "core/bits.h"
+
+namespace psmidi {
+
+namespace {
+
+constexpr int kPedal = 0; // index of byte 42 in a Part
+constexpr Byte kPedalMax = 127;
+
+QStringList numbers(int first, int last)
+{
+    QStringList rows;
+    for (int n = first; n <= last; ++n)
+        rows << QStringLiteral("%1").arg(n, 3, 10, QChar('0'));
+    return rows;
+}
+
+int rowOrNone(int value, int count) { return value >= 0 && value < count ? value : -1; }
+
+// The value row of a field with an OFF state: row 128 while its flag is set.
+int offRow(Byte channel, int flag, Byte value)
+{
+    return bits::BitTest(channel, flag) == 1 ? kOffRow : rowOrNone(value, kOffRow);
+}
+
+// Stores a pick into a field with an OFF state: "OFF" writes 0 and sets the flag, a number
+// writes itself and clears it. False for a pick that is neither.
+bool storeWithOff(Byte& value, Byte& channel, int flag, int picked)
+{
+    if (picked == kOffRow) {
+        value = 0;
+        channel = static_cast<Byte>(bits::BitSet(channel, flag));
+    } else if (picked >= 0 && picked < kOffRow) {
+        value = static_cast<Byte>(picked);
+        channel = static_cast<Byte>(bits::BitClear(channel, flag));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A new channel into a byte whose bits 4-6 carry flags; a byte stays within 0-127.
+Byte channelKeepingFlags(Byte channel, int picked)
+{
+    return static_cast<Byte>((picked | bits::NibbleHCapture(channel)) & 127);
+}
+
+bool isNumber(int picked) { return picked >= 0 && picked < kOffRow; }
+bool isChannel(int picked) { return picked >= 0 && picked < 16; }
+
+Shape numberListFor(int type, int pcOffset) { return pcOffset == 1 && type == kPc ? Shape::One : Shape::Zero; }
+
+void storeMessage(Store& s, int at, int column, int picked, int pcOffset)
+{
+    Byte* m = s.bytes.data() + at;
+    switch (column) {
+    case 0:
+        if (picked < 0 || picked >= typeRows().size())
+            return;
+        m[0] = static_cast<Byte>(picked);
+        m[1] = m[2] = m[3] = m[4] = 0;
+        if (m[0] == kPc)
+            m[1] = kResetChannel;
+        s.typeStored = true;
+        s.numberList = numberListFor(m[0], pcOffset);
+        if (m[0] == kPc)
+            s.value1List = s.value2List = Shape::ZeroOff;
+        else if (m[0] == kCc || m[0] == kNote)
+            s.value1List = s.value2List = Shape::Zero;
+        return;
+    case 1:
+        if (isChannel(picked))
+            m[1] = m[0] == kPc ? channelKeepingFlags(m[1], picked) : static_cast<Byte>(picked);
+        return;
+    case 2:
+        if (isNumber(picked))
+            m[2] = static_cast<Byte>(picked);
+        return;
+    case 3:
+    case 4: {
+        const int flag = column == 3 ? kMsbOff : kLsbOff;
+        if (m[0] == kPc)
+            storeWithOff(m[column], m[1], flag, picked);
+        else if (isNumber(picked))
+            m[column] = static_cast<Byte>(picked);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void storePedal(Store& s, int row, int column, int picked)
+{
+    Byte* p = s.bytes.data() + kPedal;
+    switch (column) {
+    case 0:
+        if (picked < 0 || picked >= selectRows().size())
+            return;
+        p[0] = static_cast<Byte>(picked);
+        p[1] = kResetChannel;
+        p[2] = 0;
+        p[3] = 0;
+        p[4] = kPedalMax;
+        p[5] = 0;
+        return;
+    case 1:
+        if (isChannel(picked))
+            p[1] = channelKeepingFlags(p[1], picked);
+        return;
+    case 2:
+        storeWithOff(p[2], p[1], kMsbOff, picked);
+        return;
+    case 3:
+        storeWithOff(p[3], p[1], kLsbOff, picked);
+        return;
+    case 4:
+        if (isNumber(picked))
+            p[row == 0 ? 4 : 5] = static_cast<Byte>(picked); // MAX VALUE in row 0, MIN VALUE below
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+const QStringList& typeRows()
+{
+    static const QStringList rows = {QStringLiteral("  NONE"), QStringLiteral("   PC"), QStringLiteral("   CC"),
+                                     QStringLiteral("  NOTE")};
+    return rows;
+}
+
+const QStringList& selectRows()
+{
+    static const QStringList rows = {QStringLiteral(" GLOBAL"), QStringLiteral(" PRESET")};
+    return rows;
+}
+
+const QStringList& channelRows()
+{
+    static const QStringList rows = [] {
+        QStringList all;
+        for (int c = 1; c <= 16; ++c)
+            all << QStringLiteral(" %1").arg(c, 2, 10, QChar('0'));
+        return all;
+    }();
+    return rows;
+}
+
+const QStringList& rowsOf(Shape shape)
+{
+    static const QStringList zero = numbers(0, 127);
+    static const QStringList zeroOff = zero + QStringList{QStringLiteral("OFF")};
+    static const QStringList one = numbers(1, 128);
+    switch (shape) {
+    case Shape::ZeroOff:
+        return zeroOff;
+    case Shape::One:
+        return one;
+    default:
+        return zero;
+    }
+}
+
+std::optional<Shape> shapeOf(const QString& row0, int lastRow)
+{
+    if (row0 == QLatin1String("000") && lastRow == 127)
+        return Shape::Zero;
+    if (row0 == QLatin1String("000") && lastRow == kOffRow)
+        return Shape::ZeroOff;
+    if (row0 == QLatin1String("001") && lastRow == 127)
+        return Shape::One;
+    return std::nullopt;
+}
+
+MessageView messageView(const Byte* m, int pcOffset)
+{
+    const int type = m[0];
+    MessageView v{};
+    v.typeRow = rowOrNone(type, typeRows().size());
+    v.channelRow = m[1] & 15; // bits 4-7 are flags or unused
+    v.numberRow = rowOrNone(m[2], kOffRow);
+    // Only a PC message has OFF states; other types show their value bytes.
+    v.value1Row = type == kPc ? offRow(m[1], kMsbOff, m[3]) : rowOrNone(m[3], kOffRow);
+    v.value2Row = type == kPc ? offRow(m[1], kLsbOff, m[4]) : rowOrNone(m[4], kOffRow);
+    v.numberList = numberListFor(type, pcOffset);
+    switch (type) {
+    case kNone:
+        v.applies = {false, false, false, false};
+        v.captions = {"NULL", "NULL", "NULL"};
+        break;
+    case kPc:
+        v.applies = {true, true, true, true};
+        v.captions = {"PC#", "MSB", "LSB"};
+        v.value1List = v.value2List = Shape::ZeroOff;
+        break;
+    case kCc:
+        v.applies = {true, true, true, false};
+        v.captions = {"CC#", "VALUE", "NULL"};
+        v.value1List = Shape::Zero;
+        break;
+    default: // NOTE, and every type byte with no row
+        v.applies = {true, true, true, false};
+        v.captions = {"NT#", "VELOCITY", "NULL"};
+        v.value1List = Shape::Zero;
+        break;
+    }
+    return v;
+}
+
+PedalView pedalView(const Byte* p)
+{
+    PedalView v{};
+    v.selectRow = rowOrNone(p[0], selectRows().size());
+    v.channelRow = static_cast<int>(p[1] & 15);
+    v.ccRow = offRow(p[1], kMsbOff, p[2]);
+    v.beginRow = offRow(p[1], kLsbOff, p[3]);
+    v.maxRow = rowOrNone(p[4], kOffRow);
+    v.minRow = rowOrNone(p[5], kOffRow);
+    v.applies = p[0] != 0;
+    return v;
+}
+
+Store storePick(const Part& part, int tab, int row, int column, int picked, int pcOffset)
+{
+    Store s;
+    s.bytes = part;
+    if (tab < 0 || row < 0 || row > 3 || column < 0 || column > 4)
+        return s;
+    if (tab >= kPedalTab)
+        storePedal(s, row, column, picked);
+    else
+        storeMessage(s, messageByte(tab, row) - kFirstByte, column, picked, pcOffset);
+    return s;
+}
+
+} // namespace psmidi
