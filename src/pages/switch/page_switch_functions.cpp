@@ -17,8 +17,12 @@ using P = Page_Switch;
 
 void paintCaption(QLabel* label, bool applies)
 {
+    const QColor colour = applies ? QColor(Qt::white) : look::kNotApplicable;
+    // Most displays leave a caption's colour as it was; a new palette costs more than the test.
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, applies ? QColor(Qt::white) : look::kNotApplicable);
+    palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
 
