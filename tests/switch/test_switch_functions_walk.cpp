@@ -110,4 +110,12 @@ TEST_F(SwitchPage, GrabSwitchFunctions)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(page().ComboBox27->currentText(), "OFF");
     EXPECT_EQ(page().ComboBox31->currentText(), "012");
+
+    // A PRESET switch does not use the AUDIO panel; its targets still enable POLARITY.
+    r[0] = 1;
+    r[6] = 64 + 16; // FN.SW2, REVERSE
+    page().DisplaySwitchCB(0);
+    const QString preset = QDir::current().absoluteFilePath("switch_functions_preset.png");
+    ASSERT_TRUE(page().grab().save(preset));
+    EXPECT_TRUE(QFile::exists(preset));
 }
