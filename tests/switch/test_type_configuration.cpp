@@ -114,13 +114,14 @@ TEST_F(SwitchPage, ConfigurationByType)
     for (int t = 0; t <= 16; ++t)
         types.push_back(t);
     types.push_back(100);
-    // After new data, and from every other type shown before.
+    // After new data, and from every other type shown before. The configuration alone: the audio
+    // and MIDI displays that follow it in a switch display set some of these controls again.
     for (int type : types) {
         record(0)[0] = static_cast<Module1::Byte>(type);
         page().IniDisplaySwitch();
         markAll();
         Module1::SwitchSelectedSwOld = 100;
-        page().DisplaySwitchCB(0);
+        page().FillSwitchTypeChange(0);
         checkPage(type);
         EXPECT_EQ(Module1::SwitchSelectedSwOld, type);
     }
@@ -132,7 +133,7 @@ TEST_F(SwitchPage, ConfigurationByType)
             page().DisplaySwitchCB(0);
             markAll();
             record(0)[0] = static_cast<Module1::Byte>(type);
-            page().DisplaySwitchCB(0);
+            page().FillSwitchTypeChange(0);
             checkPage(type);
         }
     }

@@ -323,6 +323,7 @@ void Page_Switch::wireHandlers()
     QComboBox* main[] = {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6};
     for (int n = 0; n < 6; ++n)
         combo::onCommit(main[n], [this, n] { ChangedTypeCB(n); });
+    wireFunctionHandlers();
 }
 
 int Page_Switch::titleFieldIndex(const QObject* watched) const
@@ -541,5 +542,3 @@ void Page_Switch::FillSwitchTypeChange(Integer sw)
     SwitchSelectedSwOld = type;
 }
 
-void Page_Switch::DisplayChangeAudio(Integer) {}
-void Page_Switch::DisplayChangeMidi(Integer) {}

@@ -144,9 +144,13 @@ public:
     void ChangedTypeCB(Integer n);
     void FillSwitchTypeChange(Integer sw);
 
-    // The switch functions' displays; they come with the audio functions and MIDI messages.
+    // Switch functions: the four audio functions and the four MIDI messages of the shown switch.
     void DisplayChangeAudio(Integer sw);
+    void ChangedAudioCB(Integer n, Integer kind);
     void DisplayChangeMidi(Integer sw);
+    void ChangedMidiCB(Integer r, Integer c);
+    // The AUDIO boxes' and the MIDI grid's store handlers, wired once at construction.
+    void wireFunctionHandlers();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,128 @@
+#include "pages/switch/switch_functions.h"
+
+#include "core/bits.h"
+
+namespace swpage {
+
+namespace {
+
+int rowOrNone(int value, int count) { return value >= 0 && value < count ? value : -1; }
+
+Byte withBit(Byte value, int n, bool on)
+{
+    return static_cast<Byte>(on ? bits::BitSet(value, n) : bits::BitClear(value, n));
+}
+
+// Rows of the TYPE, CH, value-1, value-2 and value-3 lists.
+constexpr int kColumnRows[kColumns] = {4, 16, kValueRows, kValueRows + 1, kValueRows + 1};
+
+struct LookRow {
+    bool enabled[4];
+    const char* values[3];
+};
+
+// By message type NONE, PC, CC, NOTE (and every type above).
+constexpr LookRow kOnOff[4] = {
+    {{false, false, false, false}, {"NULL", "NuLL", "NULL"}},
+    {{true, false, true, true}, {"NULL", "ON-PC#", "OFF-PC#"}},
+    {{true, true, true, true}, {"CC#", "ON-VAL", "OFF-VAL"}},
+    {{true, true, true, true}, {"NT#", "ON-VEL", "OFF-VEL"}},
+};
+constexpr LookRow kSingleValue[4] = {
+    {{false, false, false, false}, {"NULL", "NuLL", "NULL"}},
+    {{true, false, true, false}, {"NULL", "PC.#", "NULL"}},
+    {{true, true, true, false}, {"CC#", "VALUE", "NULL"}},
+    {{true, true, true, false}, {"NT#", "VELOCITY", "NULL"}},
+};
+
+} // namespace
+
+AudioRows audioRows(Byte value)
+{
+    const int target = static_cast<int>(bits::BitClear(value, kPolarityBit));
+    return {rowOrNone(target, kLoopRows), static_cast<int>(bits::BitTest(value, kPolarityBit)), target != 0};
+}
+
+void storeAudio(Byte* record, int n, int kind, int row)
+{
+    if (n < 0 || n >= kAudioFunctions || row < 0)
+        return;
+    Byte& value = record[kAudioByte + n];
+    if (kind == 0) {
+        if (row < kLoopRows)
+            value = static_cast<Byte>(row);
+    } else if (row < 2) {
+        value = withBit(value, kPolarityBit, row != 0);
+    }
+}
+
+MidiRows midiRows(const Byte* record, int r)
+{
+    const Byte* m = record + messageByte(r);
+    const Byte k = m[1];
+    const bool off2 = bits::BitTest(k, kValue2OffBit);
+    const bool off3 = bits::BitTest(k, kValue3OffBit);
+    // The channel is bits 0-3: bits 6-7 from data would otherwise give a row outside the list.
+    return {rowOrNone(m[0], kColumnRows[0]), k & 15, rowOrNone(m[2], kValueRows),
+            off2 ? kOffRow : rowOrNone(m[3], kValueRows), off3 ? kOffRow : rowOrNone(m[4], kValueRows)};
+}
+
+bool storeMidi(Byte* record, int r, int c, int row)
+{
+    if (r < 0 || r >= kMessages || c < 0 || c >= kColumns || row < 0 || row >= kColumnRows[c])
+        return false;
+    Byte* m = record + messageByte(r);
+    const Byte v = static_cast<Byte>(row);
+    switch (c) {
+    case 0:
+        // Channel 1, both OFF flags and bits 6-7 cleared, the values 0; +5 to +7 untouched.
+        m[0] = v;
+        m[1] = m[2] = m[3] = m[4] = 0;
+        break;
+    case 1:
+        m[1] = static_cast<Byte>(v | bits::NibbleHCapture(m[1]));
+        break;
+    case 2:
+        m[2] = v;
+        break;
+    default: {
+        const int bit = c == 3 ? kValue2OffBit : kValue3OffBit;
+        const bool off = row == kOffRow;
+        m[c] = off ? Byte{0} : v;
+        m[1] = withBit(m[1], bit, off);
+        break;
+    }
+    }
+    return true;
+}
+
+std::optional<RowEdit> renumberEdit(const QString& firstValue1Text, bool wantOneBased)
+{
+    if (wantOneBased && firstValue1Text == QLatin1String("000"))
+        return RowEdit{0, kValueRows - 1, QStringLiteral("128")};
+    if (!wantOneBased && firstValue1Text == QLatin1String("001"))
+        return RowEdit{kValueRows - 1, 0, QStringLiteral("000")};
+    return std::nullopt;
+}
+
+void applyEdit(QStringList& rows, const RowEdit& edit)
+{
+    if (edit.removeRow < 0 || edit.removeRow >= rows.size() || edit.insertRow < 0 || edit.insertRow >= rows.size())
+        return;
+    rows.removeAt(edit.removeRow);
+    rows.insert(edit.insertRow, edit.text);
+}
+
+GridRowLook gridRowLook(int switchType, int messageType)
+{
+    const bool onOff = switchType >= 2 && switchType <= 5;
+    const LookRow& row = (onOff ? kOnOff : kSingleValue)[messageType < 0 ? 0 : messageType > 3 ? 3 : messageType];
+    GridRowLook look;
+    for (int i = 0; i < 4; ++i)
+        look.enabled[i] = row.enabled[i];
+    for (int i = 0; i < 3; ++i)
+        look.values[i] = QString::fromLatin1(row.values[i]);
+    return look;
+}
+
+} // namespace swpage
