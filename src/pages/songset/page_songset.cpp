@@ -22,7 +22,7 @@ using songset::Byte;
 
 // One row of the control table: the member it fills (its type gives the kind), its place and,
 // for captions, text and pixel size. Lists, the combo box and the title fields share one look.
-struct ControlSpec {
+struct ControlEntry {
     std::variant<RoundRect * Page_SongSet::*, QListWidget * Page_SongSet::*, QComboBox * Page_SongSet::*,
                  QLineEdit * Page_SongSet::*, QLabel * Page_SongSet::*>
         member;
@@ -33,7 +33,7 @@ struct ControlSpec {
 };
 
 // Creation order is stacking order.
-const ControlSpec kControls[] = {
+const ControlEntry kControls[] = {
     {&Page_SongSet::RoundRectangle1, "RoundRectangle1", {0, 20, 1150, 300}},
     {&Page_SongSet::LB_Songlist, "LB_Songlist", {30, 60, 330, 241}},
     {&Page_SongSet::LB_PresetInSong, "LB_PresetInSong", {410, 60, 330, 88}},
@@ -91,34 +91,34 @@ QLineEdit* makeTitleField(QWidget* page, QRect geometry)
     return field;
 }
 
-QWidget* makeControl(Page_SongSet& page, const ControlSpec& spec)
+QWidget* makeControl(Page_SongSet& page, const ControlEntry& entry)
 {
     struct Maker {
         Page_SongSet& page;
-        const ControlSpec& spec;
+        const ControlEntry& entry;
         QWidget* operator()(RoundRect* Page_SongSet::*m) const
         {
-            return page.*m = new RoundRect(&page, spec.geometry, look::kBackground, Qt::white, 0.5, 16, 16);
+            return page.*m = new RoundRect(&page, entry.geometry, look::kBackground, Qt::white, 0.5, 16, 16);
         }
-        QWidget* operator()(QListWidget* Page_SongSet::*m) const { return page.*m = makeList(&page, spec.geometry); }
+        QWidget* operator()(QListWidget* Page_SongSet::*m) const { return page.*m = makeList(&page, entry.geometry); }
         QWidget* operator()(QComboBox* Page_SongSet::*m) const
         {
-            QComboBox* box = combo::newEditable(&page, spec.geometry);
+            QComboBox* box = combo::newEditable(&page, entry.geometry);
             box->setFont(look::mono(14));
             return page.*m = box;
         }
         QWidget* operator()(QLineEdit* Page_SongSet::*m) const
         {
-            return page.*m = makeTitleField(&page, spec.geometry);
+            return page.*m = makeTitleField(&page, entry.geometry);
         }
         QWidget* operator()(QLabel* Page_SongSet::*m) const
         {
-            return page.*m = makeWhiteLabel(&page, QString::fromUtf8(spec.text), spec.geometry,
-                                            look::arial(spec.size, true), Qt::AlignLeft | Qt::AlignVCenter);
+            return page.*m = makeWhiteLabel(&page, QString::fromUtf8(entry.text), entry.geometry,
+                                            look::arial(entry.size, true), Qt::AlignLeft | Qt::AlignVCenter);
         }
     };
-    QWidget* widget = std::visit(Maker{page, spec}, spec.member);
-    widget->setObjectName(QString::fromUtf8(spec.name));
+    QWidget* widget = std::visit(Maker{page, entry}, entry.member);
+    widget->setObjectName(QString::fromUtf8(entry.name));
     return widget;
 }
 
@@ -270,8 +270,8 @@ Page_SongSet::Page_SongSet(QWidget* parent) : QWidget(parent)
 
 void Page_SongSet::buildControls()
 {
-    for (const ControlSpec& spec : kControls)
-        makeControl(*this, spec);
+    for (const ControlEntry& entry : kControls)
+        makeControl(*this, entry);
     // Upper panel before the lower; the available list comes before the tempo and the title.
     QWidget* const focusChain[] = {LB_Songlist, LB_PresetInSong, LB_AvPreset, CB_BpmSong, TF_SongTitle,
                                    LB_Setlist,  LB_SongInSet,    LB_AvSong,   TF_SetTitle};
