@@ -20,10 +20,14 @@ using routing::PictureSet;
 inline Canvas* canvas(Integer kind, Integer column)
 {
     switch (kind) {
-    case 0: return Module1::SelectLpLo_CV[column];
-    case 1: return Module1::SelectLpHi_CV[column];
-    case 2: return Module1::SelectSgLo_CV[column];
-    default: return Module1::SelectSgHi_CV[column];
+    case 0:
+        return Module1::SelectLpLo_CV[column];
+    case 1:
+        return Module1::SelectLpHi_CV[column];
+    case 2:
+        return Module1::SelectSgLo_CV[column];
+    default:
+        return Module1::SelectSgHi_CV[column];
     }
 }
 
@@ -31,13 +35,26 @@ inline const QPixmap* picture(const PictureRef& ref)
 {
     const std::vector<const QPixmap*>* set = nullptr;
     switch (ref.set) {
-    case PictureSet::LoopN: set = &Module1::SelectLpN_IMG; break;
-    case PictureSet::LoopC: set = &Module1::SelectLpC_IMG; break;
-    case PictureSet::LoopP: set = &Module1::SelectLpP_IMG; break;
-    case PictureSet::LoopCP: set = &Module1::SelectLpCP_IMG; break;
-    case PictureSet::Signal: set = &Module1::SelectSg_IMG; break;
-    case PictureSet::SignalP: set = &Module1::SelectSgP_IMG; break;
-    case PictureSet::None: return nullptr;
+    case PictureSet::LoopN:
+        set = &Module1::SelectLpN_IMG;
+        break;
+    case PictureSet::LoopC:
+        set = &Module1::SelectLpC_IMG;
+        break;
+    case PictureSet::LoopP:
+        set = &Module1::SelectLpP_IMG;
+        break;
+    case PictureSet::LoopCP:
+        set = &Module1::SelectLpCP_IMG;
+        break;
+    case PictureSet::Signal:
+        set = &Module1::SelectSg_IMG;
+        break;
+    case PictureSet::SignalP:
+        set = &Module1::SelectSgP_IMG;
+        break;
+    case PictureSet::None:
+        return nullptr;
     }
     return ref.index >= 0 && ref.index < static_cast<Integer>(set->size()) ? (*set)[ref.index] : nullptr;
 }
@@ -65,13 +82,13 @@ inline unsigned enabledButtons()
     return mask;
 }
 
-constexpr unsigned kLoopButtons = 0xFC;  // ABS, CARRY, LEFT, RIGHT, UP, DOWN
+constexpr unsigned kLoopButtons = 0xFC;   // ABS, CARRY, LEFT, RIGHT, UP, DOWN
 constexpr unsigned kSignalButtons = 0x03; // PARALLEL, SPLIT
 
 using Edit = routing::EditResult (*)(const Grid&, Integer, Integer, Integer);
 // SelectOrderBtn's order.
-inline const Edit kEdits[8] = {routing::FunctionParallel, routing::FunctionSplit, routing::FunctionABS,
-                               routing::FunctionCarryOver, routing::FunctionLeft,   routing::FunctionRight,
+inline const Edit kEdits[8] = {routing::FunctionParallel,  routing::FunctionSplit, routing::FunctionABS,
+                               routing::FunctionCarryOver, routing::FunctionLeft,  routing::FunctionRight,
                                routing::FunctionUp,        routing::FunctionDown};
 enum Button { Parallel, Split, ABS, Carry, Left, Right, Up, Down };
 

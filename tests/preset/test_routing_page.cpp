@@ -52,10 +52,14 @@ TEST_F(RoutingPage, FactoryRoutingThroughTheRegistries)
                                     Pictures::nVA(), Pictures::nOL(), Pictures::nEM()};
     for (int c = 0; c <= 10; ++c) {
         EXPECT_EQ(canvas(0, c)->backdrop(), mainLoops[c]) << c;
-        EXPECT_EQ(canvas(2, c)->backdrop(), c == 8 ? Pictures::Sg00() : c == 10 ? Pictures::sg14() : Pictures::Sg12())
+        EXPECT_EQ(canvas(2, c)->backdrop(), c == 8    ? Pictures::Sg00()
+                                            : c == 10 ? Pictures::sg14()
+                                                      : Pictures::Sg12())
             << c;
         EXPECT_EQ(canvas(1, c)->backdrop(), c == 8 ? Pictures::nVB() : c == 9 ? Pictures::nOR() : Pictures::nEM()) << c;
-        EXPECT_EQ(canvas(3, c)->backdrop(), c == 8 ? Pictures::Sg04() : c == 9 ? Pictures::Sg12() : Pictures::sg14())
+        EXPECT_EQ(canvas(3, c)->backdrop(), c == 8   ? Pictures::Sg04()
+                                            : c == 9 ? Pictures::Sg12()
+                                                     : Pictures::sg14())
             << c;
     }
     EXPECT_EQ(p().CV_In->backdrop(), Pictures::nIN());
@@ -339,7 +343,7 @@ TEST_F(RoutingPage, EditButtons)
         Integer kind, column;
         int button;
         Module1::Byte byte21;
-        std::string_view refusal;   // empty: accepted
+        std::string_view refusal;           // empty: accepted
         Integer newKind = 0, newColumn = 0; // where the highlight lands after an accepted edit
     };
     const Case cases[] = {

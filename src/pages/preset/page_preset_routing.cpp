@@ -49,13 +49,26 @@ const QPixmap* picture(const PictureRef& ref)
 {
     const std::vector<const QPixmap*>* set = nullptr;
     switch (ref.set) {
-    case PictureSet::LoopN: set = &Module1::SelectLpN_IMG; break;
-    case PictureSet::LoopC: set = &Module1::SelectLpC_IMG; break;
-    case PictureSet::LoopP: set = &Module1::SelectLpP_IMG; break;
-    case PictureSet::LoopCP: set = &Module1::SelectLpCP_IMG; break;
-    case PictureSet::Signal: set = &Module1::SelectSg_IMG; break;
-    case PictureSet::SignalP: set = &Module1::SelectSgP_IMG; break;
-    case PictureSet::None: return nullptr;
+    case PictureSet::LoopN:
+        set = &Module1::SelectLpN_IMG;
+        break;
+    case PictureSet::LoopC:
+        set = &Module1::SelectLpC_IMG;
+        break;
+    case PictureSet::LoopP:
+        set = &Module1::SelectLpP_IMG;
+        break;
+    case PictureSet::LoopCP:
+        set = &Module1::SelectLpCP_IMG;
+        break;
+    case PictureSet::Signal:
+        set = &Module1::SelectSg_IMG;
+        break;
+    case PictureSet::SignalP:
+        set = &Module1::SelectSgP_IMG;
+        break;
+    case PictureSet::None:
+        return nullptr;
     }
     if (ref.index < 0 || ref.index >= static_cast<Integer>(set->size()))
         return nullptr;
@@ -67,11 +80,20 @@ Canvas* canvas(Integer kind, Integer column)
 {
     const std::vector<Canvas*>* group = nullptr;
     switch (kind) {
-    case routing::MainLoop: group = &Module1::SelectLpLo_CV; break;
-    case routing::UpperLoop: group = &Module1::SelectLpHi_CV; break;
-    case routing::MainSignal: group = &Module1::SelectSgLo_CV; break;
-    case routing::UpperSignal: group = &Module1::SelectSgHi_CV; break;
-    default: return nullptr;
+    case routing::MainLoop:
+        group = &Module1::SelectLpLo_CV;
+        break;
+    case routing::UpperLoop:
+        group = &Module1::SelectLpHi_CV;
+        break;
+    case routing::MainSignal:
+        group = &Module1::SelectSgLo_CV;
+        break;
+    case routing::UpperSignal:
+        group = &Module1::SelectSgHi_CV;
+        break;
+    default:
+        return nullptr;
     }
     if (column < 0 || column > 10 || column >= static_cast<Integer>(group->size()))
         return nullptr;
@@ -167,9 +189,8 @@ void Page_Preset::DisplayLoopOrder(Integer)
 void Page_Preset::MonoStereoConvert()
 {
     const Byte* global = Module1::DataGlobal;
-    const routing::StereoFlags f =
-        routing::MonoStereoConvert(workingGrid(), global[kLoop5ReturnByte], global[kLoop5ReturnByte + 1],
-                                   global[kLoop5ReturnByte + 2]);
+    const routing::StereoFlags f = routing::MonoStereoConvert(
+        workingGrid(), global[kLoop5ReturnByte], global[kLoop5ReturnByte + 1], global[kLoop5ReturnByte + 2]);
     OrderEnd = f.OrderEnd;
     Real1 = f.Real1;
     Real2 = f.Real2;
@@ -208,7 +229,7 @@ void Page_Preset::ChangedMouse(Integer kind, Integer column)
     if (PresetChange == 0) {
         const Integer p = ClickBefore[2];
         showCell(ClickBefore[0], ClickBefore[1],
-             isLoopKind(ClickBefore[0]) ? routing::loopPicture(p) : routing::signalPicture(p));
+                 isLoopKind(ClickBefore[0]) ? routing::loopPicture(p) : routing::signalPicture(p));
     }
     showCell(kind, column, highlight);
     ClickBefore[0] = kind;
