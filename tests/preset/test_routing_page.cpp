@@ -129,6 +129,12 @@ TEST_F(RoutingPage, MalformedGridsStayInsideTheRegistries)
         putGrid(3, g);
         reshow(3);
         ASSERT_TRUE(panelAsDrawn(false)) << notation::print(g);
+        const routing::DrawTables t = routing::DrawRouting(g, routing::MonoStereoConvert(g, 0, 0, 0));
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 12; ++c) {
+                ASSERT_EQ(p().DrawLp[r][c], t.DrawLp[r][c]) << notation::print(g);
+                ASSERT_EQ(p().DrawSg[r][c], t.DrawSg[r][c]) << notation::print(g);
+            }
         for (Integer k = 0; k < 4; ++k)
             for (Integer c = 0; c <= 10; ++c) {
                 const auto before = backdrops();
