@@ -67,7 +67,7 @@ private:
     void mainRow(Integer c)
     {
         const Integer M = cell(0, c), U = cell(1, c), Mb = cell(0, c - 1), Ub = cell(1, c - 1);
-        // Table 1: the segment into the main loop cell.
+        // The segment into the main loop cell.
         if (split(M)) {
             sg(0, c, c >= 1 && (stereoReturn(Mb) || id(Mb) == VS) ? 1 : 0);
             upperFlag_ = true;
@@ -101,7 +101,7 @@ private:
             sg(0, c, c >= 1 && id(Mb) == VS && id(M) != OL && !stereoSendL6(M) ? 12 : 13);
         }
 
-        // Table 2: the main loop cell.
+        // The main loop cell.
         const Integer m = id(M);
         if (m == VS) {
             lp(0, c, VS);
@@ -121,7 +121,7 @@ private:
         }
     }
 
-    // Table 3: the element and the block after it drawn as one.
+    // A carry-over: the element and the block after it drawn as one.
     void mainCarry(Integer c, Integer M)
     {
         lp(0, c, id(M) + 16);
@@ -138,7 +138,7 @@ private:
         lp(0, c + 1, plainOf(next));
     }
 
-    // Table 4: the upper row.
+    // The upper row.
     void upperRow(Integer c)
     {
         const Integer M = cell(0, c), U = cell(1, c);
@@ -189,7 +189,7 @@ private:
         sg(1, c, segment);
     }
 
-    // Table 5: the two lines of a mix block join into the next column.
+    // Mix end: the two lines of the block join into the next column.
     void parallelEnd(Integer c)
     {
         const Integer next = cell(0, c + 1);
