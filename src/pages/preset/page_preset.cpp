@@ -459,6 +459,7 @@ void Page_Preset::wireHandlers()
     connect(Btn_Midi2, &QPushButton::clicked, this, [this] { Btn_Midi2_Action(); });
     connect(Btn_Midi3, &QPushButton::clicked, this, [this] { Btn_Midi3_Action(); });
     connect(Btn_Midi4, &QPushButton::clicked, this, [this] { Btn_Midi4_Action(); });
+    wireRouting();
 }
 
 bool Page_Preset::eventFilter(QObject* watched, QEvent* event)
@@ -740,5 +741,3 @@ void Page_Preset::Btn_Midi4_Action()
     Module1::PresetMidiPage = 3;
     DisplayMidiPage(Module1::PresetMidiPage);
 }
-
-void Page_Preset::DisplayLoopOrder(Integer) {}

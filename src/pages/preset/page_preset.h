@@ -163,8 +163,23 @@ public:
     void Btn_Midi3_Action();
     void Btn_Midi4_Action();
 
-    // Routing grid: drawn by the routing editor.
+    // Routing grid (page_preset_routing.cpp). The canvas handlers stand for CV_Loop000_MouseDown ...
+    // CV_Signal110_MouseDown, each with its canvas's fixed kind and column.
     void DisplayLoopOrder(Integer n);
+    void MonoStereoConvert();
+    void CheckClickEnable();
+    void DisplayBtnEnable();
+    void ChangedMouse(Integer kind, Integer column);
+    bool CV_MouseDown(Integer kind, Integer column);
+    void Btn_Up_Action();
+    void Btn_Down_Action();
+    void Btn_Left_Action();
+    void Btn_Right_Action();
+    void Btn_Parallel_Action();
+    void Btn_Split_Action();
+    void Btn_ABS_Action();
+    void Btn_Carry_Action();
+    void wireRouting();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
