@@ -31,33 +31,7 @@ inline Canvas* canvas(Integer kind, Integer column)
     }
 }
 
-inline const QPixmap* picture(const PictureRef& ref)
-{
-    const std::vector<const QPixmap*>* set = nullptr;
-    switch (ref.set) {
-    case PictureSet::LoopN:
-        set = &Module1::SelectLpN_IMG;
-        break;
-    case PictureSet::LoopC:
-        set = &Module1::SelectLpC_IMG;
-        break;
-    case PictureSet::LoopP:
-        set = &Module1::SelectLpP_IMG;
-        break;
-    case PictureSet::LoopCP:
-        set = &Module1::SelectLpCP_IMG;
-        break;
-    case PictureSet::Signal:
-        set = &Module1::SelectSg_IMG;
-        break;
-    case PictureSet::SignalP:
-        set = &Module1::SelectSgP_IMG;
-        break;
-    case PictureSet::None:
-        return nullptr;
-    }
-    return ref.index >= 0 && ref.index < static_cast<Integer>(set->size()) ? (*set)[ref.index] : nullptr;
-}
+inline const QPixmap* picture(const PictureRef& ref) { return Page_Preset::RoutingPicture(ref); }
 
 inline bool loopKind(Integer kind) { return kind == 0 || kind == 1; }
 

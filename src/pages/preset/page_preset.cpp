@@ -380,12 +380,7 @@ private:
     Page_Preset* page_;
 };
 
-// The record the page edits; none outside 0-640.
-Byte* editedRecord()
-{
-    const auto n = Module1::PresetNumber;
-    return n >= 0 && n < preset::kRecords ? Module1::DataPreset[n] : nullptr;
-}
+Byte* editedRecord() { return Page_Preset::EditedRecord(); }
 
 bool validPage(Page_Preset::Integer page) { return page >= 0 && page < preset::kSwitchPages; }
 
@@ -401,6 +396,12 @@ void setListRow(QListWidget* list, int row, const QString& text)
 }
 
 } // namespace
+
+Module1::Byte* Page_Preset::EditedRecord()
+{
+    const auto n = Module1::PresetNumber;
+    return n >= 0 && n < preset::kRecords ? Module1::DataPreset[n] : nullptr;
+}
 
 Page_Preset::Page_Preset(QWidget* parent) : QWidget(parent)
 {

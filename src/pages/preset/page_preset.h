@@ -7,6 +7,10 @@
 #include <cstdint>
 
 class Canvas;
+class QPixmap;
+namespace routing {
+struct PictureRef;
+}
 class OvalShape;
 class QCheckBox;
 class QColor;
@@ -162,6 +166,11 @@ public:
     void Btn_Midi2_Action();
     void Btn_Midi3_Action();
     void Btn_Midi4_Action();
+
+    // The record PresetNumber names; null while it names none.
+    static std::uint8_t* EditedRecord();
+    // A picture of the routing registries; null for a set or index they do not hold.
+    static const QPixmap* RoutingPicture(const routing::PictureRef& ref);
 
     // Routing grid (page_preset_routing.cpp). The canvas handlers stand for CV_Loop000_MouseDown ...
     // CV_Signal110_MouseDown, each with its canvas's fixed kind and column.

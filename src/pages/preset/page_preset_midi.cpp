@@ -25,11 +25,7 @@ bool gridReady()
     return SelectPsMidi_CB.size() == kBoxes && SelectPsMidi2_LL.size() == kBoxes && SelectPsMidi1_LL.size() == 4;
 }
 
-Byte* editedRecord()
-{
-    const auto n = Module1::PresetNumber;
-    return n >= 0 && n < preset::kRecords ? Module1::DataPreset[n] : nullptr;
-}
+Byte* editedRecord() { return Page_Preset::EditedRecord(); }
 
 QComboBox* box(int element) { return Module1::SelectPsMidi_CB[element]; }
 QLabel* caption(int element) { return Module1::SelectPsMidi2_LL[element]; }

@@ -23,11 +23,7 @@ using Integer = Page_Preset::Integer;
 
 constexpr Byte kLoop5ReturnByte = 19; // then LOOP 6 RETURN, LOOP 6 SEND
 
-Byte* shownRecord()
-{
-    const auto n = Module1::PresetNumber;
-    return n >= 0 && n < preset::kRecords ? Module1::DataPreset[n] : nullptr;
-}
+Byte* shownRecord() { return Page_Preset::EditedRecord(); }
 
 routing::Grid workingGrid()
 {
@@ -45,7 +41,9 @@ void setWorkingGrid(const routing::Grid& g)
             Module1::PresetOrderBf[r][c] = g.at(r, c);
 }
 
-const QPixmap* picture(const PictureRef& ref)
+} // namespace
+
+const QPixmap* Page_Preset::RoutingPicture(const PictureRef& ref)
 {
     const std::vector<const QPixmap*>* set = nullptr;
     switch (ref.set) {
@@ -74,6 +72,8 @@ const QPixmap* picture(const PictureRef& ref)
         return nullptr;
     return (*set)[static_cast<std::size_t>(ref.index)];
 }
+
+namespace {
 
 // The canvas of a cell kind 0-3 and column 0-10; none elsewhere.
 Canvas* canvas(Integer kind, Integer column)
@@ -106,7 +106,7 @@ bool isLoopKind(Integer kind) { return kind == routing::MainLoop || kind == rout
 void showCell(Integer kind, Integer column, const PictureRef& ref)
 {
     Canvas* target = canvas(kind, column);
-    const QPixmap* shown = picture(ref);
+    const QPixmap* shown = Page_Preset::RoutingPicture(ref);
     if (target && shown)
         target->setBackdrop(shown);
 }
@@ -224,7 +224,7 @@ void Page_Preset::ChangedMouse(Integer kind, Integer column)
     const bool loop = isLoopKind(kind);
     const Integer f = loop ? DrawLp[kind][column] : DrawSg[kind - 2][column];
     const PictureRef highlight = loop ? routing::loopHighlight(f) : routing::signalHighlight(f);
-    if (!canvas(kind, column) || !picture(highlight))
+    if (!canvas(kind, column) || !Page_Preset::RoutingPicture(highlight))
         return;
     if (PresetChange == 0) {
         const Integer p = ClickBefore[2];
