@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "bench_support.h"
 #include "app/main_window.h"
@@ -50,21 +51,29 @@ int main(int argc, char** argv)
     list->setGeometry(page.LB_PresetList->geometry());
     list->setFont(page.LB_PresetList->font());
     list->setUniformItemSizes(true);
-    QComboBox* boxes[3];
-    for (QComboBox*& box : boxes) {
-        box = combo::newEditable(&holder, page.CB_BpmPreset->geometry());
-        box->setFont(page.CB_BpmPreset->font());
+    // The page's boxes with the rows FillCB gives them: the MIDI grid, then BPM and the volumes.
+    std::vector<QComboBox*> pageBoxes = Module1::SelectPsMidi_CB;
+    pageBoxes.insert(pageBoxes.end(), {page.CB_BpmPreset, page.CB_VolA, page.CB_VolB});
+    std::vector<QComboBox*> boxes;
+    std::vector<QStringList> boxRows;
+    for (QComboBox* shown : pageBoxes) {
+        QComboBox* box = combo::newEditable(&holder, shown->geometry());
+        box->setFont(shown->font());
+        boxes.push_back(box);
+        QStringList rows;
+        for (int i = 0; i < shown->count(); ++i)
+            rows << shown->itemText(i);
+        boxRows.push_back(rows);
     }
     holder.show();
-    const QStringList* boxRows[3] = {&values::bpmRows(), &values::volumeRows(), &values::volumeRows()};
 
     auto bareFill = [&] {
         list->clear();
         list->addItems(presetRows);
         list->setCurrentRow(0);
-        for (int i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
             boxes[i]->clear();
-            boxes[i]->addItems(*boxRows[i]);
+            boxes[i]->addItems(boxRows[i]);
         }
     };
     // Rounds alternate between the two, and each keeps its best round, so a busy machine
