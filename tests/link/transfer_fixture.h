@@ -19,6 +19,7 @@
 #include "link/page_connect.h"
 #include "link/sysex.h"
 #include "support/app_fixture.h"
+#include "support/data_snapshot.h"
 #include "support/user_actions.h"
 #include "support/sim_device.h"
 
@@ -117,24 +118,6 @@ protected:
         const Bytes bytes = SimDevice::markedImage(tag);
         image::importImage(bytes.data(), Module1::dataAreas());
         Module1::ChkBitData = 1;
-    }
-
-    // The six data areas, byte for byte.
-    static Bytes dataSnapshot()
-    {
-        using namespace Module1;
-        Bytes all;
-        auto add = [&](const void* p, size_t n) {
-            const auto* b = static_cast<const std::uint8_t*>(p);
-            all.insert(all.end(), b, b + n);
-        };
-        add(DataPreset, sizeof DataPreset);
-        add(DataSong, sizeof DataSong);
-        add(DataSet, sizeof DataSet);
-        add(DataSwitch, sizeof DataSwitch);
-        add(DataPageTitle, sizeof DataPageTitle);
-        add(DataGlobal, sizeof DataGlobal);
-        return all;
     }
 
     // The editor's data encoded as an image.

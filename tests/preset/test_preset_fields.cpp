@@ -222,9 +222,11 @@ TEST_F(PresetPage, VolumesShownPickedAndTyped)
     EXPECT_EQ(page().CB_VolA->currentText(), "  -43.5 dB");
     EXPECT_EQ(page().CB_VolB->currentText(), "  +15.0 dB");
 
+    // Row 97 writes byte 40 and no other byte of the record.
+    std::vector<int> expected(record(3), record(3) + 129);
+    expected[40] = 97;
     user::pick(page().CB_VolA, 97);
-    EXPECT_EQ(record(3)[40], 97);
-    EXPECT_EQ(record(3)[41], 127);
+    EXPECT_EQ(std::vector<int>(record(3), record(3) + 129), expected);
 
     user::type(page().CB_VolB, "0 dB");
     EXPECT_EQ(record(3)[41], 0);

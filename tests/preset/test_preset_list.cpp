@@ -15,26 +15,9 @@
 
 #include "core/widgets.h"
 #include "preset_fixture.h"
+#include "support/data_snapshot.h"
 
 namespace {
-
-// Every data area, byte for byte.
-std::vector<Module1::Byte> snapshot()
-{
-    using namespace Module1;
-    std::vector<Byte> all;
-    auto add = [&all](const void* area, std::size_t size) {
-        const auto* bytes = static_cast<const Byte*>(area);
-        all.insert(all.end(), bytes, bytes + size);
-    };
-    add(DataPreset, sizeof DataPreset);
-    add(DataSong, sizeof DataSong);
-    add(DataSet, sizeof DataSet);
-    add(DataSwitch, sizeof DataSwitch);
-    add(DataPageTitle, sizeof DataPageTitle);
-    add(DataGlobal, sizeof DataGlobal);
-    return all;
-}
 
 int visibleBar()
 {
@@ -194,7 +177,7 @@ TEST_F(PresetPage, ShowingNeverStores)
     record(1)[111] = 127;
     // The GLOBAL page's display clamps a bank beyond MAXIMUM BANK's list; with byte 29 = 0 there is none.
     Module1::DataGlobal[29] = 0;
-    const std::vector<Module1::Byte> before = snapshot();
+    const std::vector<Module1::Byte> before = dataSnapshot();
 
     window->DisplayFull();
     window->Btn_Preset_Action();
@@ -205,5 +188,5 @@ TEST_F(PresetPage, ShowingNeverStores)
     page().Btn_Inc_Action();
     page().Btn_Dec_Action();
     page().Btn_Midi4_Action();
-    EXPECT_TRUE(snapshot() == before);
+    EXPECT_TRUE(dataSnapshot() == before);
 }

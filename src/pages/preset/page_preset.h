@@ -92,13 +92,8 @@ public:
     static const Group11<Canvas> kSignalLo;
     static const Group11<Canvas> kSignalHi;
 
-    // Routing selection state (the routing editor fills these in).
-    Integer SearchRow = 0;
+    // Routing state of the shown grid; the searches' own results live in routing::Searches, per edit.
     Integer OrderEnd = 0;
-    Integer MixerStart = 0;
-    Integer MixerEnd = 0;
-    Integer SplitStart = 0;
-    Integer SplitEnd = 0;
     Integer Real1 = 0;
     Integer Real2 = 0;
     Integer Real3 = 0;
