@@ -165,15 +165,6 @@ const ControlRow kControls[] = {
 
 };
 
-const QColor kGrey = look::kNotApplicable;
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 // Title fields are white with black bold text whatever the application's palette.
 QLineEdit* makeTitleField(QWidget* parent, QRect geometry, int pixels, bool frame)
 {
@@ -516,7 +507,7 @@ void Page_Switch::FillSwitchTypeChange(Integer sw)
             return;
         const bool on = applies == Applies::Yes;
         if (caption)
-            setTextColour(caption, on ? QColor(Qt::white) : kGrey);
+            paintCaption(caption, on);
         if (box)
             box->setEnabled(on);
     };
@@ -541,4 +532,3 @@ void Page_Switch::FillSwitchTypeChange(Integer sw)
     }
     SwitchSelectedSwOld = type;
 }
-

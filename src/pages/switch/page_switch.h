@@ -161,4 +161,6 @@ private:
     void wireHandlers();
     // The title field index 0-10 of a watched object, -1 for none.
     int titleFieldIndex(const QObject* watched) const;
+    // A caption white where its control applies, grey where it does not.
+    static void paintCaption(QLabel* label, bool applies);
 };

@@ -15,7 +15,9 @@ namespace {
 
 using P = Page_Switch;
 
-void paintCaption(QLabel* label, bool applies)
+} // namespace
+
+void Page_Switch::paintCaption(QLabel* label, bool applies)
 {
     const QColor colour = applies ? QColor(Qt::white) : look::kNotApplicable;
     // Most displays leave a caption's colour as it was; a new palette costs more than the test.
@@ -25,6 +27,8 @@ void paintCaption(QLabel* label, bool applies)
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
+
+namespace {
 
 Module1::Byte* recordOf(P::Integer sw)
 {
@@ -47,13 +51,13 @@ void numberValueLists(const Module1::Byte* record, int r)
     const std::optional<swpage::RowEdit> edit = swpage::renumberEdit(lists[0]->itemText(0), oneBased);
     if (!edit)
         return;
+    // Through setRows like every other list change, so typing left in a box goes with its rows.
     for (QComboBox* box : lists) {
-        const QSignalBlocker block(box);
-        box->removeItem(edit->removeRow);
-    }
-    for (QComboBox* box : lists) {
-        const QSignalBlocker block(box);
-        box->insertItem(edit->insertRow, edit->text);
+        QStringList rows;
+        for (int i = 0; i < box->count(); ++i)
+            rows << box->itemText(i);
+        swpage::applyEdit(rows, *edit);
+        combo::setRows(box, rows, -1);
     }
 }
 

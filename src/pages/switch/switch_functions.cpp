@@ -1,17 +1,11 @@
 #include "pages/switch/switch_functions.h"
 
 #include "core/bits.h"
+#include "pages/switch/switch_values.h"
 
 namespace swpage {
 
 namespace {
-
-int rowOrNone(int value, int count) { return value >= 0 && value < count ? value : -1; }
-
-Byte withBit(Byte value, int n, bool on)
-{
-    return static_cast<Byte>(on ? bits::BitSet(value, n) : bits::BitClear(value, n));
-}
 
 // Rows of the TYPE, CH, value-1, value-2 and value-3 lists.
 constexpr int kColumnRows[kColumns] = {4, 16, kValueRows, kValueRows + 1, kValueRows + 1};

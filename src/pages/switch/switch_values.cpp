@@ -24,13 +24,6 @@ const QStringList& noneRow()
     return rows;
 }
 
-int rowOrNone(int value, int count) { return value >= 0 && value < count ? value : -1; }
-
-Byte setBit(Byte value, int n, bool on)
-{
-    return static_cast<Byte>(on ? bits::BitSet(value, n) : bits::BitClear(value, n));
-}
-
 } // namespace
 
 const QStringList& typeRows()
@@ -201,19 +194,19 @@ bool storeMain(Byte* record, int n, int row)
         if (type == 1)
             record[1] = v;
         else if (type == 2)
-            record[1] = setBit(record[1], 0, v != 0);
+            record[1] = withBit(record[1], 0, v != 0);
         break;
     case kChange:
         if (type != 2)
             break;
-        record[1] = setBit(record[1], 1, v == 1);
-        record[1] = setBit(record[1], 2, v >= 2);
+        record[1] = withBit(record[1], 1, v == 1);
+        record[1] = withBit(record[1], 2, v >= 2);
         break;
     case kGroup:
         if (type != 2)
             break;
-        record[1] = setBit(record[1], 5, v == 1 || v >= 3);
-        record[1] = setBit(record[1], 6, v >= 2);
+        record[1] = withBit(record[1], 5, v == 1 || v >= 3);
+        record[1] = withBit(record[1], 6, v >= 2);
         break;
     default:
         record[2] = v;

@@ -7,9 +7,19 @@
 #include <array>
 #include <cstdint>
 
+#include "core/bits.h"
+
 namespace swpage {
 
 using Byte = std::uint8_t;
+
+// The row a byte shows in a list of count rows; -1 where the list has none for it.
+inline int rowOrNone(int value, int count) { return value >= 0 && value < count ? value : -1; }
+// The byte with bit n set or cleared.
+inline Byte withBit(Byte value, int n, bool on)
+{
+    return static_cast<Byte>(on ? bits::BitSet(value, n) : bits::BitClear(value, n));
+}
 
 constexpr int kPages = 6;
 constexpr int kSwitches = 10;
