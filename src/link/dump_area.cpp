@@ -1,7 +1,6 @@
 // The dump-area choice (DUMP AREA, FROM, TO) and the interface lock during transfers.
 #include <QComboBox>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "core/combo_snap.h"
 #include "app/main_window.h"

@@ -1,7 +1,7 @@
 #include "link/port_listing.h"
 
 #include <QComboBox>
-#include <QSignalBlocker>
+#include <QStringList>
 
 #include "core/combo_snap.h"
 #include "core/module1.h"
@@ -9,28 +9,25 @@
 
 void FillPortLists(QComboBox* midiIn, QComboBox* midiOut)
 {
-    const QSignalBlocker blockIn(midiIn);
-    const QSignalBlocker blockOut(midiOut);
-    midiIn->clear();
-    midiOut->clear();
     MidiPortLayer& ports = midiPorts();
     const std::int64_t count = ports.CountDevices();
-    int inRows = 0;
-    int outRows = 0;
+    QStringList inRows;
+    QStringList outRows;
     for (std::int64_t id = 0; id < count; ++id) {
         const auto info = ports.DeviceInfo(id);
         if (!info)
             continue;
         const QString name = QString::fromStdString(info->Name);
-        if (info->HasInput && inRows < Module1::kPortMapSize) {
-            midiIn->addItem(name);
-            Module1::MidiInCnt[inRows++] = id;
+        if (info->HasInput && inRows.size() < Module1::kPortMapSize) {
+            Module1::MidiInCnt[inRows.size()] = id;
+            inRows << name;
         }
-        if (info->HasOutput && outRows < Module1::kPortMapSize) {
-            midiOut->addItem(name);
-            Module1::MidiOutCnt[outRows++] = id;
+        if (info->HasOutput && outRows.size() < Module1::kPortMapSize) {
+            Module1::MidiOutCnt[outRows.size()] = id;
+            outRows << name;
         }
     }
-    combo::show(midiIn, -1);
-    combo::show(midiOut, -1);
+    // Through the snap rule's display side, so no row stays remembered from the old list.
+    combo::setRows(midiIn, inRows, -1);
+    combo::setRows(midiOut, outRows, -1);
 }

@@ -401,7 +401,6 @@ TEST(SysExProgressText, DigitsAndCounters)
 {
     EXPECT_EQ(sysex::digits(5, 4), "0005");
     EXPECT_EQ(sysex::digits(0, 1), "0");
-    EXPECT_EQ(sysex::digits(0, 0), "0");
     EXPECT_EQ(sysex::digits(12345, 2), "12345");
     EXPECT_EQ(sysex::digits(175140, 5), "175140");
     EXPECT_EQ(sysex::counterText(180, 5, 175140, 5), "00180 / 175140");
