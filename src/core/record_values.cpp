@@ -58,6 +58,17 @@ int bpmRowOfValue(int value)
     return row >= 0 && row < kBpmRows ? row : -1;
 }
 
+const QStringList& channelRows()
+{
+    static const QStringList rows = [] {
+        QStringList all;
+        for (int channel = 1; channel <= 16; ++channel)
+            all << QStringLiteral(" %1").arg(channel, 2, 10, QChar('0'));
+        return all;
+    }();
+    return rows;
+}
+
 const QStringList& volumeRows()
 {
     static const QStringList rows = [] {

@@ -34,6 +34,9 @@ const QStringList& bpmRows();
 int bpmRowOfValue(int value);
 inline int bpmValueOfRow(int row) { return row + kBpmGlobal; }
 
+// MIDI channel list: " 01" to " 16".
+const QStringList& channelRows();
+
 // Volume list: row r is -48.5 dB + 0.5 dB x r, 128 rows of 10 characters.
 constexpr int kVolumeRows = 128;
 const QStringList& volumeRows();

@@ -140,17 +140,6 @@ const QStringList& selectRows()
     return rows;
 }
 
-const QStringList& channelRows()
-{
-    static const QStringList rows = [] {
-        QStringList all;
-        for (int c = 1; c <= 16; ++c)
-            all << QStringLiteral(" %1").arg(c, 2, 10, QChar('0'));
-        return all;
-    }();
-    return rows;
-}
-
 const QStringList& rowsOf(Shape shape)
 {
     static const QStringList zero = numbers(0, 127);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/record_values.h"
+
 namespace psmidi {
 
 using Byte = std::uint8_t;
@@ -30,7 +32,7 @@ constexpr int kLsbOff = 5;         // value 2 (LSB, pedal BEG VALUE) OFF
 // The list texts.
 const QStringList& typeRows();    // "  NONE", "   PC", "   CC", "  NOTE"
 const QStringList& selectRows();  // " GLOBAL", " PRESET"
-const QStringList& channelRows(); // " 01" .. " 16"
+using values::channelRows; // " 01" .. " 16"
 
 // The shapes a number or value list can take; read back from the list itself.
 enum class Shape {

@@ -89,17 +89,6 @@ const QStringList& messageTypeRows()
     return rows;
 }
 
-const QStringList& channelRows()
-{
-    static const QStringList rows = [] {
-        QStringList all;
-        for (int i = 1; i <= 16; ++i)
-            all << QStringLiteral(" %1").arg(i, 2, 10, QChar('0'));
-        return all;
-    }();
-    return rows;
-}
-
 const QStringList& value1Rows()
 {
     static const QStringList rows = [] {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/bits.h"
+#include "core/record_values.h"
 
 namespace swpage {
 
@@ -45,7 +46,7 @@ const QStringList& genericMidiInRows(); // "   NONE", "  CC#000"
 const QStringList& loopRows();
 const QStringList& polarityRows();
 const QStringList& messageTypeRows();
-const QStringList& channelRows();
+using values::channelRows;
 const QStringList& value1Rows();  // "000" .. "127"
 const QStringList& value23Rows(); // the same and "OFF"
 // The list of each of the 34 boxes: 0-5 MAIN, 6-9 LOOP, 10-13 POLARITY, 14 + i = SelectSwMidi_CB(i).
