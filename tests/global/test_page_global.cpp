@@ -323,6 +323,14 @@ TEST_F(GlobalPage, PickingAndTypingStoreAtOnce)
     user::type(p.CB_BnkSngPst, "       4");
     EXPECT_EQ(p.CB_MaxBnk->currentIndex(), 159);
     EXPECT_EQ(DataGlobal[32], 31);
+    // A bank inside the new list stays where it is.
+    setBytes({{29, 3}, {31, 0}, {32, 100}});
+    redisplay();
+    user::pick(p.CB_BnkSngPst, 1);
+    EXPECT_EQ(p.CB_MaxBnk->count(), 160);
+    EXPECT_EQ(p.CB_MaxBnk->currentIndex(), 100);
+    EXPECT_EQ(DataGlobal[31], 0);
+    EXPECT_EQ(DataGlobal[32], 100);
 
     // Nothing is stored for a setting number beyond the page or a box on no row.
     const Bytes before = globalBytes();

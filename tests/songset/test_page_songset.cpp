@@ -11,9 +11,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "core/module1.h"
@@ -431,6 +433,48 @@ TEST_F(SongSetPage, ClearedSelectionsTakeTheLastRow)
     EXPECT_EQ(rowText(p.LB_SongInSet, 0), "   SONG 01  =  (S034)     Song 034");
 
     EXPECT_EQ(songAndSetBytes(), before);
+}
+
+// A handler that finds a row it needs unselected (as while a display refills the lists) writes
+// nothing; the song title store then still rewrites the song rows but no set-list slot rows.
+TEST_F(SongSetPage, HandlersWithoutTheirRowWriteNothing)
+{
+    Page_SongSet& p = page();
+    const auto unselect = [](QListWidget* list) {
+        const QSignalBlocker block(list);
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+    };
+    struct Case {
+        const char* what;
+        QListWidget* unselected;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"tempo, no song", p.LB_Songlist, [&] { user::pick(p.CB_BpmSong, 50); }},
+        {"tempo, no slot", p.LB_PresetInSong, [&] { user::pick(p.CB_BpmSong, 60); }},
+        {"preset, no song", p.LB_Songlist, [&] { doubleClickRow(p.LB_AvPreset, 9); }},
+        {"preset, no slot", p.LB_PresetInSong, [&] { doubleClickRow(p.LB_AvPreset, 8); }},
+        {"song title, no song", p.LB_Songlist, [&] { retype(p.TF_SongTitle, "Nope"); }},
+        {"song, no set list", p.LB_Setlist, [&] { doubleClickRow(p.LB_AvSong, 9); }},
+        {"song, no slot", p.LB_SongInSet, [&] { doubleClickRow(p.LB_AvSong, 8); }},
+        {"set title, no set list", p.LB_Setlist, [&] { retype(p.TF_SetTitle, "Nope"); }},
+    };
+    for (const Case& c : cases) {
+        redisplay();
+        const auto before = songAndSetBytes();
+        unselect(c.unselected);
+        c.edit();
+        EXPECT_EQ(songAndSetBytes(), before) << c.what;
+    }
+
+    redisplay();
+    unselect(p.LB_Setlist);
+    const QString slotRow = rowText(p.LB_SongInSet, 0);
+    retype(p.TF_SongTitle, "Opener");
+    EXPECT_EQ(values::titleText(Module1::DataSong[0] + 48), "Opener");
+    EXPECT_EQ(rowText(p.LB_AvSong, 0), "      SONG 001  :        Opener");
+    EXPECT_EQ(rowText(p.LB_SongInSet, 0), slotRow);
 }
 
 // Numbers outside their lists: no row shown, never written back, not even by a walk over

@@ -174,6 +174,20 @@ void applyPauseRule()
     setCaptionColour(SelectGlobal_LLL[1], applies ? kApplies : look::kNotApplicable);
 }
 
+// Song and set-list copy: bytes 0 to bytes - 1 of the SOURCE record onto the target's, once
+// both boxes stand on rows of their lists and the player agreed. Returns whether it copied.
+bool copyWholeRecord(const QComboBox* sourceBox, const QComboBox* targetBox, int records, Module1::Byte* base,
+                     int stride, int bytes)
+{
+    const int source = sourceBox->currentIndex();
+    const int target = targetBox->currentIndex();
+    const auto onRow = [records](int row) { return row >= 0 && row < records; };
+    if (!onRow(source) || !onRow(target) || !Dialogs::confirmWhenData())
+        return false;
+    global::copyRecords(base, stride, source, target, target, {0, bytes - 1});
+    return true;
+}
+
 } // namespace
 
 Page_Global::Page_Global(QWidget* parent) : QWidget(parent)
@@ -342,7 +356,8 @@ void Page_Global::Btn_CopyPreset_Action()
     const int to = CB_CopyPreset4->currentIndex();
     if (!global::presetCopyValid(source, area, from, to) || !Dialogs::confirmWhenData())
         return;
-    global::copyRecords(&Module1::DataPreset[0][0], 129, source, from, from + to, global::presetArea(area));
+    global::copyRecords(&Module1::DataPreset[0][0], sizeof Module1::DataPreset[0], source, from, from + to,
+                        global::presetArea(area));
     TmrRun2();
     Main& main = *Main::instance();
     main.Page_Preset1->IniDisplayPreset();
@@ -351,24 +366,18 @@ void Page_Global::Btn_CopyPreset_Action()
 
 void Page_Global::Btn_CopySong_Action()
 {
-    const int source = CB_CopySong1->currentIndex();
-    const int target = CB_CopySong2->currentIndex();
-    const auto song = [](int row) { return row >= 0 && row < global::kSongs; };
-    if (!song(source) || !song(target) || !Dialogs::confirmWhenData())
+    if (!copyWholeRecord(CB_CopySong1, CB_CopySong2, global::kSongs, &Module1::DataSong[0][0],
+                         sizeof Module1::DataSong[0], 64))
         return;
-    global::copyRecords(&Module1::DataSong[0][0], 65, source, target, target, {0, 63});
     TmrRun2();
     Main::instance()->Page_SongSet1->IniDisplaySongSet();
 }
 
 void Page_Global::Btn_CopySet_Action()
 {
-    const int source = CB_CopySet1->currentIndex();
-    const int target = CB_CopySet2->currentIndex();
-    const auto set = [](int row) { return row >= 0 && row < global::kSets; };
-    if (!set(source) || !set(target) || !Dialogs::confirmWhenData())
+    if (!copyWholeRecord(CB_CopySet1, CB_CopySet2, global::kSets, &Module1::DataSet[0][0], sizeof Module1::DataSet[0],
+                         128))
         return;
-    global::copyRecords(&Module1::DataSet[0][0], 129, source, target, target, {0, 127});
     TmrRun2();
     Main::instance()->Page_SongSet1->IniDisplaySongSet();
 }
