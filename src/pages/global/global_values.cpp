@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/bits.h"
+#include "core/record_values.h"
 
 namespace global {
 
@@ -122,7 +123,7 @@ int bankLastRow(int perBank)
     return 639 / perBank;
 }
 
-int bankRow(const Byte* g) { return g[31] * 128 + g[32]; }
+int bankRow(const Byte* g) { return values::twoByteValue(g + 31); }
 
 bool clampBank(Byte* g)
 {
@@ -131,8 +132,7 @@ bool clampBank(Byte* g)
     const int last = bankLastRow(g[29]);
     if (bankRow(g) <= last)
         return false;
-    g[31] = static_cast<Byte>(last / 128);
-    g[32] = static_cast<Byte>(last % 128);
+    values::storeTwoByte(g + 31, last);
     return true;
 }
 
@@ -233,8 +233,7 @@ bool storeSetting(Byte* g, int n, int row)
         clampBank(g);
         break;
     case kBankSetting:
-        g[31] = byte(row / 128);
-        g[32] = byte(row % 128);
+        values::storeTwoByte(g + 31, row);
         break;
     case 28:
     case 29:
