@@ -24,11 +24,7 @@
 #include "support/dialog_script.h"
 #include "support/test_ports.h"
 
-namespace {
-
 using bench::perCall;
-
-} // namespace
 
 int main(int argc, char** argv)
 {

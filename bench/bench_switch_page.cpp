@@ -17,11 +17,7 @@
 #include "pages/switch/switch_values.h"
 #include "support/test_ports.h"
 
-namespace {
-
 using bench::perCall;
-
-} // namespace
 
 int main(int argc, char** argv)
 {
