@@ -353,13 +353,14 @@ void highlight(Page_Switch::Integer sw)
     }
 }
 
-Module1::Byte* shownRecord()
-{
-    return Module1::DataSwitch[swpage::recordOf(static_cast<int>(Module1::SwitchPgNr),
-                                                static_cast<int>(Module1::SwitchSelectedSw))];
-}
+Module1::Byte* shownRecord() { return Page_Switch::SwitchRecord(Module1::SwitchSelectedSw); }
 
 } // namespace
+
+Module1::Byte* Page_Switch::SwitchRecord(Integer sw)
+{
+    return Module1::DataSwitch[swpage::recordOf(static_cast<int>(Module1::SwitchPgNr), static_cast<int>(sw))];
+}
 
 void Page_Switch::IniDisplaySwitch()
 {

@@ -163,4 +163,8 @@ private:
     int titleFieldIndex(const QObject* watched) const;
     // A caption white where its control applies, grey where it does not.
     static void paintCaption(QLabel* label, bool applies);
+
+public:
+    // The record of switch sw (0-9) of the switch page shown.
+    static std::uint8_t* SwitchRecord(Integer sw);
 };

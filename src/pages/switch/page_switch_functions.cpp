@@ -30,10 +30,7 @@ void Page_Switch::paintCaption(QLabel* label, bool applies)
 
 namespace {
 
-Module1::Byte* recordOf(P::Integer sw)
-{
-    return Module1::DataSwitch[swpage::recordOf(static_cast<int>(Module1::SwitchPgNr), static_cast<int>(sw))];
-}
+Module1::Byte* recordOf(P::Integer sw) { return Page_Switch::SwitchRecord(sw); }
 
 QComboBox* gridBox(int r, int c) { return Module1::SelectSwMidi_CB[swpage::kColumns * r + c]; }
 QLabel* gridCaption(int r, int c) { return Module1::SelectSwMidi2_LL[swpage::kColumns * r + c]; }
