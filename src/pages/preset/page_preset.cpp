@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/combo_snap.h"
+#include "core/list_rows.h"
 #include "core/look.h"
 #include "core/module1.h"
 #include "core/record_values.h"
@@ -389,11 +390,6 @@ QListWidget* listOrNull(std::size_t element)
     return element < Module1::SelectPssList_LB.size() ? Module1::SelectPssList_LB[element] : nullptr;
 }
 
-void setListRow(QListWidget* list, int row, const QString& text)
-{
-    if (list && row >= 0 && row < list->count())
-        list->item(row)->setText(text);
-}
 
 } // namespace
 
@@ -600,9 +596,9 @@ void Page_Preset::TF_PresetTitle_KeyUp()
     values::storeTitle(record + preset::kTitleByte, SelectPssTitle_TF[0]->text());
 
     const QString row = preset::presetRowText(record, p);
-    setListRow(listOrNull(0), p, row);
+    lists::setRowText(listOrNull(0), p, row);
     if (p != preset::kGlobalRecord)
-        setListRow(listOrNull(3), p, row); // the songs page lists no global preset
+        lists::setRowText(listOrNull(3), p, row); // the songs page lists no global preset
 
     // The selected song's first five slots that name this preset.
     QListWidget* songs = listOrNull(1);
@@ -614,7 +610,7 @@ void Page_Preset::TF_PresetTitle_KeyUp()
         return;
     for (int k = 0; k < songset::kSongSlots; ++k)
         if (songset::slotPreset(DataSong[s], k) == p)
-            setListRow(presetSlots, k, songset::presetSlotRowText(k, p, record));
+            lists::setRowText(presetSlots, k, songset::presetSlotRowText(k, p, record));
 }
 
 // ---- IA panel ----

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/combo_snap.h"
+#include "core/list_rows.h"
 #include "core/look.h"
 #include "core/module1.h"
 #include "core/record_values.h"
@@ -174,13 +175,6 @@ void showRow(QListWidget* list, int row)
     list->scrollToItem(item);
 }
 
-void setListRow(QListWidget* list, int row, const QString& text)
-{
-    if (QListWidgetItem* item = list->item(row)) {
-        const QSignalBlocker block(list);
-        item->setText(text);
-    }
-}
 
 // A list that already has the rows keeps its items and takes the new texts: the same rows, no
 // duplicates, at a fraction of removing and adding them again.
@@ -235,7 +229,7 @@ QString songSlotRow(int t, int m)
 void showSongSlots(const Controls& c, int s, int k)
 {
     for (int slot = 0; slot < songset::kSongSlots; ++slot)
-        setListRow(c.presetSlots, slot, presetSlotRow(s, slot));
+        lists::setRowText(c.presetSlots, slot, presetSlotRow(s, slot));
     showRow(c.presetSlots, 0);
     showRow(c.avPresets, songset::avPresetRow(songset::slotPreset(Module1::DataSong[s], 0)));
     combo::show(c.bpm, values::bpmRowOfValue(songset::slotTempo(Module1::DataSong[s], k)));
@@ -244,7 +238,7 @@ void showSongSlots(const Controls& c, int s, int k)
 void showSetSlots(const Controls& c, int t)
 {
     for (int slot = 0; slot < songset::kSetSlots; ++slot)
-        setListRow(c.songSlots, slot, songSlotRow(t, slot));
+        lists::setRowText(c.songSlots, slot, songSlotRow(t, slot));
     showRow(c.songSlots, 0);
     showRow(c.avSongs, songset::avSongRow(songset::slotSong(Module1::DataSet[t], 0)));
 }
@@ -414,14 +408,14 @@ void Page_SongSet::TF_SongTitle_KeyUp()
     Byte* song = Module1::DataSong[s];
     values::storeTitle(song + songset::kSongTitleByte, c->songTitle->text());
     const QString row = songset::songRowText(song, s);
-    setListRow(c->songs, s, row);
-    setListRow(c->avSongs, s, row);
+    lists::setRowText(c->songs, s, row);
+    lists::setRowText(c->avSongs, s, row);
     const int t = selectedRow(c->sets);
     if (!within(t, songset::kSets))
         return;
     for (int m = 0; m < songset::kSetSlots; ++m)
         if (songset::slotSong(Module1::DataSet[t], m) == s)
-            setListRow(c->songSlots, m, songset::songSlotRowText(m, s, song));
+            lists::setRowText(c->songSlots, m, songset::songSlotRowText(m, s, song));
 }
 
 void Page_SongSet::LB_AvPreset_DoubleClick()
@@ -435,7 +429,7 @@ void Page_SongSet::LB_AvPreset_DoubleClick()
     if (!within(s, songset::kSongs) || !within(k, songset::kSongSlots))
         return;
     songset::storeSlotPreset(Module1::DataSong[s], k, p);
-    setListRow(c->presetSlots, k, songset::presetSlotRowText(k, p, Module1::DataPreset[p]));
+    lists::setRowText(c->presetSlots, k, songset::presetSlotRowText(k, p, Module1::DataPreset[p]));
     showRow(c->presetSlots, k);
 }
 
@@ -473,7 +467,7 @@ void Page_SongSet::LB_AvSong_DoubleClick()
     if (!within(t, songset::kSets) || !within(m, songset::kSetSlots))
         return;
     songset::storeSlotSong(Module1::DataSet[t], m, s);
-    setListRow(c->songSlots, m, songset::songSlotRowText(m, s, Module1::DataSong[s]));
+    lists::setRowText(c->songSlots, m, songset::songSlotRowText(m, s, Module1::DataSong[s]));
     showRow(c->songSlots, m);
 }
 
@@ -487,5 +481,5 @@ void Page_SongSet::TF_SetTitle_KeyUp()
         return;
     Byte* set = Module1::DataSet[t];
     values::storeTitle(set + songset::kSetTitleByte, c->setTitle->text());
-    setListRow(c->sets, t, songset::setRowText(set, t));
+    lists::setRowText(c->sets, t, songset::setRowText(set, t));
 }
