@@ -27,6 +27,26 @@ public:
         typed = false;
     }
 
+    // Forgets uncommitted typing: the box shows again what it showed before it.
+    void drop()
+    {
+        if (!typed)
+            return;
+        typed = false;
+        const QSignalBlocker blockBox(box_);
+        box_->setCurrentIndex(shownRow);
+        if (QLineEdit* edit = box_->lineEdit()) {
+            const QSignalBlocker blockEdit(edit);
+            edit->setText(shownText);
+        }
+    }
+
+    // Typing is committed only from a box the user can still edit. Qt moves the focus out of a
+    // box the program disables or hides, and that focus-out would otherwise store the text into
+    // whatever record the page shows by then. A hidden box has dropped its typing already (the
+    // hide event comes before the focus moves); a disabled one is told by its state.
+    bool commitAllowed() const { return box_->isEnabled(); }
+
     // A pick changes something only when the text differs from the one shown (or typing is
     // pending, which the pick replaces).
     bool pickChanges(int row) const
@@ -45,10 +65,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == box_ && event->type() == QEvent::Wheel && !box_->hasFocus()) {
+        if (watched != box_)
+            return false;
+        if (event->type() == QEvent::Wheel && !box_->hasFocus()) {
             event->ignore();
             return true;
         }
+        // The program hiding or disabling the box (a minimised window is not that).
+        const bool hidden = event->type() == QEvent::Hide && !event->spontaneous();
+        if (hidden || (event->type() == QEvent::EnabledChange && !box_->isEnabled()))
+            drop();
         return false;
     }
 
@@ -56,12 +82,19 @@ private:
     QComboBox* box_;
 };
 
-SnapState* stateOf(QComboBox* box)
+SnapState* existingState(const QComboBox* box)
 {
     for (QObject* child : box->children()) {
         if (auto* state = dynamic_cast<SnapState*>(child))
             return state;
     }
+    return nullptr;
+}
+
+SnapState* stateOf(QComboBox* box)
+{
+    if (SnapState* state = existingState(box))
+        return state;
     return new SnapState(box);
 }
 
@@ -129,16 +162,31 @@ void onCommit(QComboBox* box, std::function<void()> store)
         state->remember();
         store();
     };
+    // A focus-out can reach here too: the box reports typing that matches a row as activated.
     QObject::connect(box, &QComboBox::activated, box, [state, commit](int row) {
-        if (state->pickChanges(row))
+        if (state->typed && !state->commitAllowed())
+            state->drop();
+        else if (state->pickChanges(row))
             commit();
     });
     if (QLineEdit* edit = box->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, box, [state](const QString&) { state->typed = true; });
         QObject::connect(edit, &QLineEdit::editingFinished, box, [state, commit] {
-            if (state->typed)
+            if (!state->typed)
+                return;
+            if (state->commitAllowed())
                 commit();
+            else
+                state->drop();
         });
+    }
+}
+
+void dropTyping(const QWidget* scope)
+{
+    for (const QComboBox* box : scope->findChildren<QComboBox*>()) {
+        if (SnapState* state = existingState(box))
+            state->drop();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The one snap rule of every combo box. A committed text that is no row text puts the box on
 // row 0 before its store runs; re-picking the row the box shows runs nothing; the program sets
-// boxes only through show() or setRows(), which drop text typed and not committed.
+// boxes only through show() or setRows(), which drop text typed and not committed. Typing is
+// committed only from an enabled box the user leaves or confirms: a box the program disables
+// or hides drops it, and so does every box of a page whose display calls dropTyping().
 #include <functional>
 
 #include <QRect>
@@ -25,6 +27,11 @@ int snapToList(QComboBox* box);
 void show(QComboBox* box, int row);
 // Replaces the rows and shows row, signals blocked.
 void setRows(QComboBox* box, const QStringList& rows, int row);
+
+// Drops the uncommitted typing of every box inside scope. A display that shows another record
+// calls it before it enables, disables or sets any box, so typing stays with its own record.
+// (A box the program disables or hides drops its own typing: only an editable box commits.)
+void dropTyping(const QWidget* scope);
 
 // Runs snap-then-store when the user commits: picks a row whose text differs from the one
 // shown, presses Return, or leaves the box after typing. Never at every keystroke, never for a

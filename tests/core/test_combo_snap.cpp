@@ -132,3 +132,40 @@ TEST(ComboSnap, WheelOnlyWithFocus)
         EXPECT_EQ(b.stores, 1);
     }
 }
+
+// Typing not yet committed goes when the program disables or hides its box, or when a display
+// drops it: the focus-out that follows stores nothing, typed text matching a row included.
+TEST(ComboSnap, DisabledHiddenOrDroppedTypingStoresNothing)
+{
+    struct Case {
+        const char* what;
+        const char* typed;
+        std::function<void(Box&)> act;
+    };
+    const Case cases[] = {
+        {"disabled, text of no row", "x", [](Box& b) { b.box->setEnabled(false); }},
+        {"disabled, text of a row", "B", [](Box& b) { b.box->setEnabled(false); }},
+        {"parent disabled", "B", [](Box& b) { b.page.setEnabled(false); }},
+        {"hidden", "B", [](Box& b) { b.box->hide(); }},
+        {"dropped by a display", "B", [](Box& b) { combo::dropTyping(&b.page); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Box b;
+        b.box->setFocus();
+        ASSERT_TRUE(b.box->hasFocus());
+        b.box->lineEdit()->selectAll();
+        QTest::keyClicks(b.box->lineEdit(), c.typed);
+        c.act(b);
+        b.box->clearFocus();
+        EXPECT_EQ(b.stores, 0);
+        EXPECT_EQ(b.box->currentIndex(), 1);
+        EXPECT_EQ(b.box->currentText(), "b");
+        // Nothing is left pending for a later focus-out either.
+        b.page.setEnabled(true);
+        b.box->show();
+        b.box->setFocus();
+        b.box->clearFocus();
+        EXPECT_EQ(b.stores, 0);
+    }
+}

@@ -9,12 +9,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/widgets.h"
 #include "preset_fixture.h"
+#include "support/data_snapshot.h"
 #include "support/user_actions.h"
 
 namespace {
@@ -501,4 +503,38 @@ TEST_F(PresetMidi, HiddenBoxCommitsNothing)
     EXPECT_EQ(bytesOf(0, 42, 66), before);
     showTab(0);
     EXPECT_EQ(number->currentText(), "007");
+}
+
+// Text typed into a box and not committed stays with the message it was typed for when a
+// display disables the box: another tab, the pedal tab, another preset.
+TEST_F(PresetMidi, DisabledBoxCommitsNothing)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    struct Case {
+        const char* what;
+        std::function<void()> display;
+    };
+    const Case cases[] = {
+        {"a tab whose message has no channel", [this] { showTab(1); }},
+        {"the pedal tab while the pedal is off", [this] { showTab(3); }},
+        {"a preset whose message has no channel", [this] { pickPreset(200); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pickPreset(0);
+        setMessage(0, 0, {2, 0, 7, 0, 0}); // a CC message: its CH box takes typing
+        showTab(0);
+        QComboBox* channel = box(1);
+        ASSERT_TRUE(channel->isEnabled());
+        channel->setFocus();
+        ASSERT_TRUE(channel->hasFocus());
+        channel->lineEdit()->selectAll();
+        QTest::keyClicks(channel->lineEdit(), " 05");
+        const auto before = dataSnapshot();
+        c.display();
+        EXPECT_FALSE(channel->isEnabled());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dataSnapshot() == before);
+    }
 }

@@ -54,8 +54,6 @@ void setApplies(int element, bool applies)
 void setShown(int element, bool shown)
 {
     QComboBox* b = box(element);
-    if (!shown)
-        combo::show(b, b->currentIndex()); // a hidden box must not commit text typed into it
     {
         const QSignalBlocker block(b);
         b->setVisible(shown);
@@ -199,6 +197,7 @@ void Page_Preset::DisplayMidiTab(Integer tab)
     const Byte* record = editedRecord();
     if (!record || tab < 0 || !gridReady())
         return;
+    combo::dropTyping(this);
     if (tab < psmidi::kPedalTab)
         showMessageTab(static_cast<int>(tab), record);
     else

@@ -461,6 +461,7 @@ void Page_Switch::DisplaySwitchCB(Integer sw)
     using namespace Module1;
     if (sw < 0 || sw >= swpage::kSwitches)
         return;
+    combo::dropTyping(this);
     SwitchSelectedSw = sw;
     const Byte* record = shownRecord();
     const swpage::MainRows rows = swpage::mainRows(record);
