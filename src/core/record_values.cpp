@@ -6,17 +6,33 @@ namespace values {
 
 namespace {
 bool printable(int code) { return code >= 32 && code <= 125; }
+
+bool pairAt(QStringView text, qsizetype i)
+{
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+}
 } // namespace
+
+qsizetype titleCharacters(QStringView text)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); i += pairAt(text, i) ? 2 : 1)
+        ++n;
+    return n;
+}
 
 void storeTitle(Byte* area, const QString& text)
 {
-    const int n = std::min<int>(static_cast<int>(text.size()), kTitleBytes);
+    Byte chars[kTitleBytes];
+    int n = 0;
+    for (qsizetype i = 0; i < text.size() && n < kTitleBytes; i += pairAt(text, i) ? 2 : 1) {
+        // A pair's code point is past 125, so its high surrogate gives the blank.
+        const int code = text.at(i).unicode();
+        chars[n++] = static_cast<Byte>(printable(code) ? code : 32);
+    }
     const int lead = kTitleBytes - n;
     std::fill(area, area + lead, Byte{32});
-    for (int i = 0; i < n; ++i) {
-        const int code = text.at(i).unicode();
-        area[lead + i] = static_cast<Byte>(printable(code) ? code : 32);
-    }
+    std::copy(chars, chars + n, area + lead);
 }
 
 void writeTitleRow(const Byte* area, QChar* out)

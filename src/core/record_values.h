@@ -3,6 +3,7 @@
 // lists. Plain functions over the record bytes they are given.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 
 namespace values {
@@ -11,8 +12,11 @@ using Byte = std::uint8_t;
 
 constexpr int kTitleBytes = 12;
 
+// Characters as titles count them: code points, a surrogate pair is one.
+qsizetype titleCharacters(QStringView text);
 // Stores the first 12 characters of text right-aligned with leading blanks into the 12 bytes
-// at area; a character outside 32-125 is stored as a blank. Writes nothing else.
+// at area; a character outside 32-125 (a surrogate pair included) is stored as one blank.
+// Writes nothing else.
 void storeTitle(Byte* area, const QString& text);
 // The 12 characters, each byte outside 32-125 as a blank, untrimmed (list rows).
 QString titleRowText(const Byte* area);

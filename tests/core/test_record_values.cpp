@@ -43,6 +43,38 @@ TEST(Titles, StoreAndShow)
     }
 }
 
+// Characters are code points: an emoji (a surrogate pair) is one character and one blank.
+TEST(Titles, StoreCountsCharacters)
+{
+    const QString g = QString::fromUtf16(u"\U0001F3B8"); // one emoji, two UTF-16 units
+    struct Case {
+        QString typed;
+        qsizetype characters;
+        std::vector<int> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"ABCDEFGHIJKL", 12, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}},
+        {QString::fromUtf16(u"\u00e9"), 1, std::vector<int>(12, 32)},
+        {"A" + g, 2, {32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 65, 32}},
+        {g.repeated(12), 12, std::vector<int>(12, 32)},
+        {"x" + g + QString::fromUtf16(u"y \u00e9") + g + "z", 7, {32, 32, 32, 32, 32, 120, 32, 121, 32, 32, 32, 122}},
+        {g + "BCDEFGHIJKLM", 13, {32, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}},
+        {g.repeated(6) + "abcdefg", 13, {32, 32, 32, 32, 32, 32, 97, 98, 99, 100, 101, 102}},
+        // A surrogate without its other half is one character too.
+        {QString(QChar(0xD83C)) + "A" + QChar(0xDFB8), 3, {32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 65, 32}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(values::titleCharacters(c.typed), c.characters);
+        std::array<Byte, 14> area;
+        area.fill(7);
+        values::storeTitle(area.data() + 1, c.typed);
+        EXPECT_EQ(bytesOf(area), c.bytes);
+        EXPECT_EQ(area[0], 7);
+        EXPECT_EQ(area[13], 7);
+    }
+}
+
 TEST(Titles, BytesFromDataOutsideTheCharacterRange)
 {
     const Byte area[12] = {0, 31, 32, 65, 126, 127, 125, 66, 0, 0, 0, 0};

@@ -66,7 +66,7 @@ TEST_F(PresetPage, TitleFieldRefusesAThirteenthCharacterAndTheStoreKeepsTwelve)
     // Should a longer text ever reach the store, it keeps the first 12 and writes nothing else.
     record(0)[111] = 77;
     record(0)[124] = 88;
-    field->setMaxLength(20);
+    field->setValidator(nullptr);
     typeTitle(field, "abcdefghijklm");
     EXPECT_EQ(titleBytes(0), std::vector<int>({97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108}));
     EXPECT_EQ(record(0)[111], 77);

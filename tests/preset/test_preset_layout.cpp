@@ -137,7 +137,7 @@ TEST_F(PresetPage, StateAtCreation)
         EXPECT_EQ(box->insertPolicy(), QComboBox::NoInsert);
     }
     EXPECT_EQ(p.TF_PresetTitle->text(), "");
-    EXPECT_EQ(p.TF_PresetTitle->maxLength(), 12);
+    EXPECT_TRUE(qobject_cast<const TitleLimit*>(p.TF_PresetTitle->validator()));
     EXPECT_FALSE(p.CH_Page->isChecked());
     EXPECT_FALSE(p.CH_Midi->isChecked());
     EXPECT_EQ(p.CH_Page->text(), "");

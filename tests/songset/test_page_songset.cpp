@@ -149,7 +149,7 @@ TEST_F(SongSetPage, LayoutCreationAndFocusOrder)
     EXPECT_EQ(p.Lb8->text(), "AVAILABLE  SONGS (Double-Click)");
     EXPECT_EQ(p.LB_SongInSet->geometry(), QRect(410, 415, 330, 189));
     EXPECT_EQ(p.CB_BpmSong->geometry(), QRect(620, 233, 120, 22));
-    EXPECT_EQ(p.TF_SetTitle->maxLength(), 12);
+    EXPECT_TRUE(qobject_cast<const TitleLimit*>(p.TF_SetTitle->validator()));
 
     // The Tab key's order from the song list on.
     const std::vector<QWidget*> expected = {p.LB_Songlist,  p.LB_PresetInSong, p.LB_AvPreset,

@@ -52,7 +52,7 @@ TEST_F(FreshPage, ControlsBeforeAnyDisplay)
     }
     for (QLineEdit* field : Module1::SelectSwTitle_TF) {
         EXPECT_EQ(field->text(), "");
-        EXPECT_EQ(field->maxLength(), 12);
+        EXPECT_TRUE(qobject_cast<const TitleLimit*>(field->validator()));
         EXPECT_TRUE(field->font().bold());
         EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
         EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));

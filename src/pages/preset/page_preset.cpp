@@ -318,7 +318,7 @@ QLineEdit* makeTitleField(QWidget* page, const ControlRow& row)
 {
     auto* field = new QLineEdit(page);
     field->setGeometry(row.geometry);
-    field->setMaxLength(values::kTitleBytes);
+    limitTitleField(field);
     field->setAlignment(Qt::AlignCenter);
     field->setFont(monoFont(14));
     QPalette palette = field->palette();

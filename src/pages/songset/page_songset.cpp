@@ -83,7 +83,7 @@ QLineEdit* makeTitleField(QWidget* page, QRect geometry)
     auto* field = new QLineEdit(page);
     field->setGeometry(geometry);
     field->setFont(look::mono(14));
-    field->setMaxLength(values::kTitleBytes);
+    limitTitleField(field);
     field->setAlignment(Qt::AlignCenter);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, Qt::white);

@@ -174,7 +174,7 @@ QLineEdit* makeTitleField(QWidget* parent, QRect geometry, int pixels, bool fram
     font.setBold(true);
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
-    field->setMaxLength(values::kTitleBytes);
+    limitTitleField(field);
     field->setFrame(frame);
     QPalette palette = field->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
