@@ -12,7 +12,7 @@
 #include "core/app_style.h"
 #include "core/look.h"
 #include "core/module1.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/global/global_values.h"
 #include "pages/global/page_global.h"
 #include "support/test_ports.h"

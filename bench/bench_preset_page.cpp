@@ -18,7 +18,7 @@
 #include "core/look.h"
 #include "core/module1.h"
 #include "core/record_values.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/preset/page_preset.h"
 #include "pages/preset/preset_values.h"
 #include "support/dialog_script.h"

@@ -16,7 +16,7 @@
 #include "core/dialogs.h"
 #include "core/look.h"
 #include "core/module1.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/songset/page_songset.h"
 #include "support/test_ports.h"
 

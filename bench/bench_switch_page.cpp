@@ -12,7 +12,7 @@
 #include "core/app_style.h"
 #include "core/look.h"
 #include "core/module1.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/switch/page_switch.h"
 #include "pages/switch/switch_values.h"
 #include "support/test_ports.h"

@@ -18,7 +18,7 @@
 #include "core/app_style.h"
 #include "core/dialogs.h"
 #include "core/module1.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "support/sim_device.h"
 #include "support/test_ports.h"
 

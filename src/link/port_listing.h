@@ -1,7 +1,12 @@
 #pragma once
-class QComboBox;
+// The MIDI devices as the two port pop-ups list them.
+#include <QStringList>
 
-// Lists the MIDI devices into the two pop-ups: one row per input-capable and per output-capable
-// device in id order, with each row's device id in MidiInCnt / MidiOutCnt. At most 101 rows
-// per direction, so every row has its map entry.
-void FillPortLists(QComboBox* midiIn, QComboBox* midiOut);
+struct PortRows {
+    QStringList in;
+    QStringList out;
+};
+
+// One row per input-capable and per output-capable device in id order, with each row's device
+// id in MidiInCnt / MidiOutCnt. At most 101 rows per direction, so every row has its map entry.
+PortRows ListPorts();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/module1.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/preset/page_preset.h"
 #include "pages/songset/page_songset.h"
 #include "pages/switch/page_switch.h"

@@ -19,7 +19,7 @@
 #include "core/combo_snap.h"
 #include "core/look.h"
 #include "core/widgets.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/global/global_values.h"
 #include "pages/global/page_global.h"
 #include "pages/songset/page_songset.h"

@@ -10,7 +10,7 @@
 #include "app/main_window.h"
 #include "core/module1.h"
 #include "link/midi_ports.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pm_standin.h"
 #include "support/dialog_script.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "core/module1.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/preset/page_preset.h"
 #include "support/app_fixture.h"
 

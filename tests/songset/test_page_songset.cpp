@@ -22,7 +22,7 @@
 #include "core/record_values.h"
 #include "core/widgets.h"
 #include "image/data_image.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/songset/page_songset.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"

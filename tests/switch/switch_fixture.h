@@ -7,7 +7,7 @@
 
 #include "core/module1.h"
 #include "core/widgets.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/switch/page_switch.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"

@@ -10,7 +10,7 @@
 #include "core/look.h"
 #include "core/module1.h"
 #include "core/widgets.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "pages/global/global_values.h"
 #include "pages/preset/page_preset.h"
 #include "pages/songset/page_songset.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "link/page_connect.h"
-#include "link/window_firmware.h"
+#include "pages/option/page_connect.h"
+#include "pages/option/window_firmware.h"
 #include "support/app_fixture.h"
 #include "support/named_pipe.h"
 

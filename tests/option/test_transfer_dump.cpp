@@ -1,7 +1,7 @@
 // DUMP: all data or a range of one area to the device, one acknowledge per record.
 #include <cstring>
 
-#include "link/transfer_fixture.h"
+#include "option/transfer_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"
 

@@ -16,7 +16,7 @@
 
 #include "core/areas.h"
 #include "image/data_image.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "link/sysex.h"
 #include "support/app_fixture.h"
 #include "support/data_snapshot.h"

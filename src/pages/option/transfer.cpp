@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/dialogs.h"
 #include "app/main_window.h"
-#include "core/module1.h"
 #include "core/areas.h"
+#include "core/dialogs.h"
+#include "core/module1.h"
 #include "link/midi_ports.h"
-#include "link/page_connect.h"
 #include "link/sysex.h"
+#include "pages/option/page_connect.h"
 
 namespace {
 

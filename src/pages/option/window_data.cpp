@@ -1,4 +1,4 @@
-#include "image/window_data.h"
+#include "pages/option/window_data.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -9,12 +9,12 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
+#include "app/main_window.h"
+#include "core/areas.h"
 #include "core/combo_snap.h"
 #include "core/look.h"
-#include "app/main_window.h"
 #include "core/module1.h"
 #include "core/widgets.h"
-#include "core/areas.h"
 
 namespace {
 

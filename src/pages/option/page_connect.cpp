@@ -1,13 +1,13 @@
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
+#include "app/main_window.h"
 #include "core/combo_snap.h"
 #include "core/look.h"
-#include "app/main_window.h"
 #include "core/module1.h"
 #include "core/widgets.h"
 #include "pages/global/page_global.h"

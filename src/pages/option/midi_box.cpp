@@ -4,10 +4,19 @@
 #include <QPushButton>
 
 #include "app/main_window.h"
+#include "core/combo_snap.h"
 #include "core/module1.h"
 #include "link/midi_ports.h"
-#include "link/page_connect.h"
 #include "link/port_listing.h"
+#include "pages/option/page_connect.h"
+
+void FillPortLists(QComboBox* midiIn, QComboBox* midiOut)
+{
+    const PortRows rows = ListPorts();
+    // Through the snap rule's display side, so no row stays remembered from the old list.
+    combo::setRows(midiIn, rows.in, -1);
+    combo::setRows(midiOut, rows.out, -1);
+}
 
 void Page_Connect::Btn_Search_Action()
 {

@@ -2,10 +2,10 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "core/combo_snap.h"
 #include "app/main_window.h"
+#include "core/combo_snap.h"
 #include "core/module1.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 
 namespace {
 

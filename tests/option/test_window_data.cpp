@@ -14,8 +14,8 @@
 
 #include "core/look.h"
 #include "core/widgets.h"
-#include "image/window_data.h"
-#include "link/page_connect.h"
+#include "pages/option/window_data.h"
+#include "pages/option/page_connect.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"
 

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "link/transfer_fixture.h"
+#include "option/transfer_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "link/window_firmware.h"
+#include "pages/option/window_firmware.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"
 

@@ -7,12 +7,12 @@
 #include <QSaveFile>
 #include <cstring>
 
-#include "core/dialogs.h"
 #include "app/main_window.h"
+#include "core/dialogs.h"
 #include "core/module1.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
-#include "link/page_connect.h"
+#include "pages/option/page_connect.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The interface lock around every kind of transfer, and what it leaves alone.
 #include <QSlider>
 
-#include "link/transfer_fixture.h"
+#include "option/transfer_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // CONNECT and what every transfer shares: the start, the time-out with its resends, the
 // refused start, the interface lock.
-#include "link/transfer_fixture.h"
+#include "option/transfer_fixture.h"
 
 namespace {
 

@@ -137,6 +137,9 @@ private:
     void wireHandlers();
 };
 
+// Lists the MIDI devices into the two port pop-ups (link/port_listing.h), no row selected.
+void FillPortLists(QComboBox* midiIn, QComboBox* midiOut);
+
 // Switches a timer on or off, as the transfer code says it.
 // Like an enabled flag: switching on a running timer leaves it running undisturbed.
 inline void setTimerOn(QTimer& timer, bool on)

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/dialogs.h"
 #include "app/main_window.h"
+#include "core/dialogs.h"
 #include "core/module1.h"
-#include "link/page_connect.h"
 #include "link/sysex.h"
-#include "link/window_firmware.h"
+#include "pages/option/page_connect.h"
+#include "pages/option/window_firmware.h"
 
 namespace {
 
