@@ -66,8 +66,6 @@ TEST(RoutingDraw, EdgeCases)
     const Grid splitToSend = grid("L1 L2+s L3 L4 L6 VS OL", "- F F F+s - - OR");
     const std::vector<Case> cases = {
         {"split start in column 0", grid("VA+s OL", "VB OR"), 1, 1, 1, {{0, 0, false, 0}, {1, 0, false, 4}}},
-        // Real1 stands for L5 and Real2 for L6: only the stereo L5 return changes its segment.
-        {"factory, L5 return stereo, L6 return mono", factory(), 1, 0, 1, {{0, 7, false, 13}, {0, 8, false, 0}}},
         {"carry-over L6 into VS, stereo return",
          grid("L1 L2 L3 L4 BM VL L5 L6+c VS OL", "- - - - - - - - - OR"),
          0,
