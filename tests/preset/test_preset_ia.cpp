@@ -150,10 +150,13 @@ TEST_F(PresetPage, StepsStopAtTheEndsAndRepaint)
     EXPECT_EQ(page().LbSw01->text(), "Q");
     EXPECT_EQ(oval(0)->fillColor(), look::rgb(0xFF0000));
 
+    // A title of all 12 bytes, with a byte after it that is no blank: exactly those 12 show.
+    std::memcpy(Module1::DataPageTitle + 16 * 5, "Page.6 TitleX", 13);
     for (int i = 0; i < 7; ++i)
         page().Btn_Inc->click();
     EXPECT_EQ(Module1::PresetPgNr, 5);
     EXPECT_EQ(page().Lb_PageNumber->text(), "PAGE 6");
+    EXPECT_EQ(page().Lb_PageTitle->text(), "Page.6 Title");
     Module1::DataSwitch[59][0] = 2;
     page().Btn_Inc->click();
     EXPECT_EQ(Module1::PresetPgNr, 5);

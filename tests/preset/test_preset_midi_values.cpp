@@ -158,6 +158,7 @@ TEST(PresetMidiStore, MessagePicks)
         {"MSB OFF and back", {1, 32, 0, 5, 0}, 0, {{3, 128, {1, 48, 0, 0, 0}}, {3, 5, {1, 32, 0, 5, 0}}}},
         {"LSB OFF, then a number", {1, 48, 0, 0, 0}, 0, {{4, 128, {1, 48, 0, 0, 0}}, {4, 64, {1, 16, 0, 0, 64}}}},
         {"PC channel keeps the flags", {1, 63, 0, 0, 0}, 0, {{1, 0, {1, 48, 0, 0, 0}}, {1, 15, {1, 63, 0, 0, 0}}}},
+        {"PC channel keeps bit 6 too", {1, 114, 9, 0, 0}, 0, {{1, 5, {1, 117, 9, 0, 0}}, {1, 0, {1, 112, 9, 0, 0}}}},
         {"CC channel writes the byte", {2, 48, 0, 0, 0}, 0, {{1, 15, {2, 15, 0, 0, 0}}}},
         {"CC channel byte from a file", {2, 19, 9, 7, 0}, 0, {{1, 4, {2, 4, 9, 7, 0}}}},
         {"NONE channel writes the byte", {0, 48, 0, 0, 0}, 0, {{1, 2, {0, 2, 0, 0, 0}}}},

@@ -1,4 +1,4 @@
-// The eight edits from the worked examples and edge cases, and the regressions.
+// The eight edits: accepted results, refusals, and the regressions.
 #include "routing_notation.h"
 
 using namespace routing;
@@ -142,7 +142,7 @@ TEST(RoutingEdits, UpAndDown)
            grid("L1 L2+m VS OL", "- F+m - OR"), L2),
         ok("UP on the first column of a longer block", grid("L1 L2+m L3 VS OL", "- L4 F+m - OR"), FunctionUp, kMain, 1,
            0, grid("L1 L3+m F VS OL", "- L4 L2+m - OR"), L2),
-        ok("worked example: UP in an open split block", factory(), FunctionUp, kMain, 8, 0, vaUp, VA),
+        ok("UP on VA in an open split block", factory(), FunctionUp, kMain, 8, 0, vaUp, VA),
         ok("and DOWN back", vaUp, FunctionDown, kUpper, 9, 0, factory(), VA),
         no("DOWN on a main cell", vaUp, FunctionDown, kMain, 7, 0, text::CanNotMove),
         no("DOWN of carry-over", grid("L1+s L3 VA OL", "L2+c VB F OR"), FunctionDown, kUpper, 0, 0, text::CanNotMove),
@@ -177,6 +177,8 @@ TEST(RoutingEdits, AbsAndCarryOver)
             no("VS starting a split block", grid("L1 VS+s L2 OL", "- F F OR"), FunctionABS, kMain, 1, 0,
                text::RemoveSplit),
             no("VS starting a mix block", grid("L1 VS+m L2 OL", "- F+m - OR"), FunctionABS, kMain, 1, 0,
+               text::RemoveMix),
+            no("VS inside a mix block", grid("L1+m VS L2 OL", "L3 F+m - OR"), FunctionABS, kMain, 1, 0,
                text::RemoveMix),
             ok("VS behind a mix block", grid("L1+m L2 VS OL", "L3 F+m - OR"), FunctionABS, kMain, 2, 0,
                grid("L1+m L2 VA VB OL", "L3 F+m - - OR")),
@@ -231,6 +233,9 @@ TEST(RoutingEdits, Split)
         no("inside a block", made, FunctionSplit, kSignal, 3, 1, text::CanNotSplit),
         no("a mix block starts there", grid("L1 L2+m VS OL", "- F+m - OR"), FunctionSplit, kSignal, 1, 0,
            text::CanNotSplit),
+        ok("a stereo send closes the block before an L6 with carry-over",
+           grid("L1 L2 L3 L4 BM VL L5 L6+c VA VB OL", "- - - - - - - - - - OR"), FunctionSplit, kSignal, 3, 1,
+           grid("L1 L2 L3 L4+s BM VL L5 L6+c VA VB OL", "- - - F F F F+s - - - OR")),
         ok("carry-over takes VS into the block", grid("L1 L2 L3+c VS L4 OL", "- - - - - OR"), FunctionSplit, kSignal, 1,
            0, grid("L1 L2+s L3+c VS L4 OL", "- F F F F OR")),
         no("marked L6 does not end the block", grid("L1 L2 L6+m VA OL", "- - F+m - OR"), FunctionSplit, kSignal, 0, 1,

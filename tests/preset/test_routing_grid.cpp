@@ -1,5 +1,5 @@
 // The grid model: record bytes, searches, shifts and packing, stereo flags, selectable cells
-// and the validity test, from the worked examples and edge cases.
+// and the validity test.
 #include <memory>
 
 #include "image/area_arrays.h"
@@ -166,7 +166,7 @@ TEST(RoutingGrid, ArrangeMixAndArrangeSplit)
         Grid out;
     };
     const Case cases[] = {
-        {"worked example: three columns become two", true,
+        {"a four-column block packs into two", true,
          grid("BM L2 L3+m L5 F F VL L4 L7 VS OL", "- - L1 F F L6+m - - - - OR"), 2,
          grid("BM L2 L3+m L5 VL L4 L7 VS OL", "- - L1 L6+m - - - - OR")},
         {"normal form, elements in the last column: no change", true, grid("L1 L2+m L3 VA VB OL", "- L4 L5+m - - OR"),
@@ -210,6 +210,8 @@ TEST(RoutingGrid, MonoStereoConvert)
         {"both returns mono: send as stored", factory(), 0, 0, 1, 9, 0, 0, 1},
         {"L5, L6, split start", l5l6Split, 1, 1, 1, 9, 1, 1, 1},
         {"mono send after L5", l5l6Split, 1, 1, 0, 9, 0, 1, 0},
+        {"L6 starts a split block right after L5: send mono",
+         grid("L1 L2 L3 L4 BM VL L5 L6+s VA VB OL", "- - - - - - - F F F OR"), 0, 1, 1, 10, 0, 0, 0},
         {"values other than 1 are mono", l5l6Split, 2, 127, 5, 9, 0, 0, 0},
         {"send 2 is mono", l5l6Split, 1, 1, 2, 9, 0, 1, 0},
         {"L5 before OL, nothing above", grid("L1 L2 L3 L4 BM VL L6 VS L7 L5 OL", "- - - - - - - - - - OR"), 1, 0, 0, 10,

@@ -77,6 +77,12 @@ TEST_F(RoutingPage, FactoryRoutingThroughTheRegistries)
     }
     EXPECT_EQ(canvas(2, 7)->backdrop(), Pictures::Sg13());
     EXPECT_EQ(canvas(2, 8)->backdrop(), Pictures::Sg01());
+
+    // LOOP 5 RETURN stereo, LOOP 6 RETURN mono: each flag draws its own loop's segment.
+    setStereo(1, 0, 1);
+    window->Btn_Preset_Action();
+    EXPECT_EQ(canvas(2, 7)->backdrop(), Pictures::Sg13());
+    EXPECT_EQ(canvas(2, 8)->backdrop(), Pictures::Sg00());
 }
 
 // Showing twice gives the same panel and tables, writes nothing and leaves the working copy on the record.

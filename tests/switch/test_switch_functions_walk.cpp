@@ -5,7 +5,6 @@
 #include <cstring>
 #include <random>
 
-#include "pages/switch/switch_functions.h"
 #include "switch_fixture.h"
 
 namespace {
@@ -27,6 +26,49 @@ int otherRow(QComboBox* box, std::mt19937& random)
         const int row = pick(random);
         if (box->itemText(row) != box->currentText())
             return row;
+    }
+}
+
+// What a pick of `row` in `box` must leave in the record, worked out from the row's text and the
+// record layout rather than from the store functions. Kinds 0-1 are the LOOP and POLARITY boxes of
+// audio function n (byte 4 + n), kinds 2-6 the TYPE, CH and value columns of message n (8 bytes
+// from 8 + 8n). Value texts read 1-128 for a PC message under PC OFFSET 1.
+void expectPick(Module1::Byte* record, int kind, int n, QComboBox* box, int row)
+{
+    using Module1::Byte;
+    const QString text = box->itemText(row).trimmed();
+    Byte& audio = record[4 + n];
+    Byte* m = record + 8 + 8 * n;
+    const int firstValue = Module1::DataGlobal[0] == 1 && m[0] == 1 ? 1 : 0;
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    switch (kind) {
+    case 0: // the target is the whole byte; NULL is stored as NONE
+        audio = static_cast<Byte>(text == "NULL" ? 0 : row);
+        break;
+    case 1:
+        audio = static_cast<Byte>((audio & ~64) | (text == "REVERSE" ? 64 : 0));
+        break;
+    case 2: // a new type starts on channel 1 with both values ON and all values 0
+        m[0] = static_cast<Byte>(row);
+        m[1] = m[2] = m[3] = m[4] = 0;
+        break;
+    case 3: // " 01" .. " 16" into bits 0-3, the flags above kept
+        ASSERT_TRUE(isNumber) << text.toStdString();
+        m[1] = static_cast<Byte>((m[1] & 0xF0) | (number - 1));
+        break;
+    default: { // value 1, 2, 3 in bytes +2, +3, +4; OFF of value 2 / 3 is bit 4 / 5 of byte +1
+        const int flag = kind == 5 ? 16 : kind == 6 ? 32 : 0;
+        Byte& value = m[kind - 2];
+        if (flag && text == "OFF") {
+            value = 0;
+            m[1] = static_cast<Byte>(m[1] | flag);
+        } else {
+            ASSERT_TRUE(isNumber) << text.toStdString();
+            value = static_cast<Byte>(number - firstValue);
+            m[1] = static_cast<Byte>(m[1] & ~flag);
+        }
+    }
     }
 }
 
@@ -52,7 +94,7 @@ TEST_F(SwitchPage, ShowingARandomImageStoresNothing)
     }
 }
 
-// Each kind of store writes what the value rules say and nothing else, its redisplay included.
+// Each kind of store writes what its row stands for and nothing else, its redisplay included.
 TEST_F(SwitchPage, EveryKindOfStoreOnRandomRecords)
 {
     using namespace Module1;
@@ -74,10 +116,7 @@ TEST_F(SwitchPage, EveryKindOfStoreOnRandomRecords)
                                          : SelectSwMidi_CB[5 * n + kind - 2];
             const int row = otherRow(box, random);
             Snapshot expected = snapshot();
-            if (kind < 2)
-                swpage::storeAudio(expected.switches[rec], n, kind, kind == 0 ? swpage::refuseNull(row) : row);
-            else
-                swpage::storeMidi(expected.switches[rec], n, kind - 2, row);
+            expectPick(expected.switches[rec], kind, n, box, row);
             user::pick(box, row);
             EXPECT_TRUE(snapshot() == expected) << "round " << round << ", kind " << kind << ", row " << row;
             page().DisplaySwitchCB(sw);

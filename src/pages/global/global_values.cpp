@@ -93,8 +93,8 @@ const QStringList& bankRows(int perBank)
 bool inList(int row, int n, int perBank) { return row >= 0 && row < settingRowCount(n, perBank); }
 int plainRow(int value, int n) { return inList(value, n, 0) ? value : -1; }
 
-// A value with an OFF flag: OFF shows as row 128 while the value byte is 0, as specified; a
-// flagged value byte other than 0 is on no row.
+// A value with an OFF flag: OFF shows as row 128 while the value byte is 0; a flagged value
+// byte other than 0 is on no row.
 int flaggedRow(int value, bool off)
 {
     if (off)

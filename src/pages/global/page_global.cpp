@@ -128,14 +128,19 @@ const CopyLabel kCopyLabels[] = {
 struct CopyBox {
     Box box;
     QRect geometry;
+    Handler handler;
 };
 
 // Registry order of the copy boxes.
 const CopyBox kCopyBoxes[] = {
-    {&Page_Global::CB_CopyPreset1, {525, 520, 110, 22}}, {&Page_Global::CB_CopyPreset2, {650, 520, 100, 22}},
-    {&Page_Global::CB_CopyPreset3, {785, 520, 110, 22}}, {&Page_Global::CB_CopyPreset4, {915, 520, 110, 22}},
-    {&Page_Global::CB_CopySong1, {586, 575, 110, 22}},   {&Page_Global::CB_CopySong2, {858, 575, 110, 22}},
-    {&Page_Global::CB_CopySet1, {586, 630, 110, 22}},    {&Page_Global::CB_CopySet2, {858, 630, 110, 22}},
+    {&Page_Global::CB_CopyPreset1, {525, 520, 110, 22}, &Page_Global::CB_CopyPreset1_TextChanged},
+    {&Page_Global::CB_CopyPreset2, {650, 520, 100, 22}, &Page_Global::CB_CopyPreset2_TextChanged},
+    {&Page_Global::CB_CopyPreset3, {785, 520, 110, 22}, &Page_Global::CB_CopyPreset3_TextChanged},
+    {&Page_Global::CB_CopyPreset4, {915, 520, 110, 22}, &Page_Global::CB_CopyPreset4_TextChanged},
+    {&Page_Global::CB_CopySong1, {586, 575, 110, 22}, &Page_Global::CB_CopySong1_TextChanged},
+    {&Page_Global::CB_CopySong2, {858, 575, 110, 22}, &Page_Global::CB_CopySong2_TextChanged},
+    {&Page_Global::CB_CopySet1, {586, 630, 110, 22}, &Page_Global::CB_CopySet1_TextChanged},
+    {&Page_Global::CB_CopySet2, {858, 630, 110, 22}, &Page_Global::CB_CopySet2_TextChanged},
 };
 static_assert(std::size(kCopyBoxes) == global::kCopyBoxes);
 
@@ -268,12 +273,9 @@ void Page_Global::wireHandlers()
         const Handler handler = s.handler;
         combo::onCommit(this->*s.box, [this, handler] { (this->*handler)(); });
     }
-    // The other copy boxes only snap; the copy reads their rows when COPY is pressed.
     for (const CopyBox& c : kCopyBoxes) {
-        if (c.box == &Page_Global::CB_CopyPreset3)
-            combo::onCommit(CB_CopyPreset3, [this] { CB_CopyPreset3_TextChanged(); });
-        else
-            combo::onCommit(this->*c.box, [] {});
+        const Handler handler = c.handler;
+        combo::onCommit(this->*c.box, [this, handler] { (this->*handler)(); });
     }
     connect(Btn_CopyPreset, &QPushButton::clicked, this, [this] { Btn_CopyPreset_Action(); });
     connect(Btn_CopySong, &QPushButton::clicked, this, [this] { Btn_CopySong_Action(); });

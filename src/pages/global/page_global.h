@@ -164,8 +164,16 @@ public:
     void CB_PauseCh_TextChanged() { ChangedGlobalCB(28); }
     void CB_PauseTime_TextChanged() { ChangedGlobalCB(29); }
     void CB_ExtSwitch_TextChanged() { ChangedGlobalCB(30); }
-    // Only FROM does more than snap: TO starts again at the FROM preset.
+    // The copy boxes: the snap is all most of them need, as COPY reads their rows when pressed.
+    // Only FROM does more: TO starts again at the FROM preset.
+    void CB_CopyPreset1_TextChanged() {}
+    void CB_CopyPreset2_TextChanged() {}
     void CB_CopyPreset3_TextChanged();
+    void CB_CopyPreset4_TextChanged() {}
+    void CB_CopySong1_TextChanged() {}
+    void CB_CopySong2_TextChanged() {}
+    void CB_CopySet1_TextChanged() {}
+    void CB_CopySet2_TextChanged() {}
     void Btn_CopyPreset_Action();
     void Btn_CopySong_Action();
     void Btn_CopySet_Action();
