@@ -15,6 +15,7 @@
 #include "core/combo_snap.h"
 #include "core/look.h"
 #include "core/module1.h"
+#include "core/status_line.h"
 #include "core/widgets.h"
 #include "pages/global/page_global.h"
 #include "pages/option/page_connect.h"
@@ -26,8 +27,6 @@
 #include "resources/pictures.h"
 
 namespace {
-
-Main* theMain = nullptr;
 
 // The controls a page's group lists, element i = member i.
 template <typename Page, typename T, std::size_t N>
@@ -67,7 +66,6 @@ RoundRect* tabBar(QWidget* parent, int left)
 Main::Main() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    theMain = this;
     setWindowTitle(QStringLiteral("ZIVIRIVE Editor v1.30"));
     setFixedSize(1195, 800);
 
@@ -112,11 +110,9 @@ Main::Main() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSys
 
 Main::~Main()
 {
-    if (theMain == this)
-        theMain = nullptr;
+    status::clearPending();
+    detachHost(this);
 }
-
-Main* Main::instance() { return theMain; }
 
 void Main::paintEvent(QPaintEvent*)
 {
@@ -193,6 +189,16 @@ void Main::Event_Open()
     SelectBpm_CB = {preset.CB_BpmPreset, songs.CB_BpmSong};
 
     SelectArea_CB = {Page_Connect1->CB_Area1, Page_Connect1->CB_Area2, Page_Connect1->CB_Area3};
+
+    // The seam: what the pages ask of the window, and the two displays the status line waits for.
+    attachHost(this);
+    Page_Connect* link = Page_Connect1;
+    Page_Global* copies = Page_Global1;
+    status::setPending(
+        status::Pending::Reset, [link] { return link->Tmr_Disp.isActive(); }, [link] { link->Tmr_Disp_Action(); });
+    status::setPending(
+        status::Pending::CopyDisplay, [copies] { return copies->Timer1.isActive(); },
+        [copies] { copies->EndCopyDisplay(); });
     IniOpen();
 }
 
@@ -245,17 +251,35 @@ void Main::IniOpen()
         box->setEnabled(false);
 }
 
-void Main::setEditingTabsEnabled(bool enabled)
-{
-    for (QPushButton* tab : {Btn_Preset, Btn_SongSet, Btn_Switch, Btn_Global})
-        tab->setEnabled(enabled);
-}
+QString Main::statusText() const { return Label_Connect->text(); }
+void Main::setStatusText(const QString& text) { Label_Connect->setText(text); }
 
 void Main::setProgress(int value, const QString& percent)
 {
     ProgressBar1->setValue(value);
     Label_Percent->setText(percent);
 }
+
+void Main::setPercentText(const QString& percent) { Label_Percent->setText(percent); }
+
+void Main::setCounterText(const QString& text) { LabelS->setText(text); }
+
+void Main::showCounterLabel(const QString& text)
+{
+    LabelS->setVisible(true);
+    LabelS->setText(text);
+}
+
+void Main::setEditingTabsEnabled(bool enabled)
+{
+    for (QPushButton* tab : {Btn_Preset, Btn_SongSet, Btn_Switch, Btn_Global})
+        tab->setEnabled(enabled);
+}
+
+void Main::setOptionTabEnabled(bool enabled) { Btn_Option->setEnabled(enabled); }
+
+void Main::redisplayPresets() { Page_Preset1->IniDisplayPreset(); }
+void Main::redisplaySongsAndSets() { Page_SongSet1->IniDisplaySongSet(); }
 
 // Paints the window for 10 ms (at most 10000 repaints) with no page shown, before the next one shows.
 void Main::DelayScreen()

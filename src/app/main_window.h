@@ -1,10 +1,12 @@
 #pragma once
 // The main window: five tab buttons with their bars, the status line, the logo and the five
-// stacked pages. There is one for the whole run; everything reaches it through instance().
+// stacked pages. There is one for the whole run; the pages reach it through its seam
+// (core/host_window.h).
 #include <QWidget>
 #include <cstdint>
 
 #include "core/bits.h"
+#include "core/host_window.h"
 
 class Canvas;
 class QLabel;
@@ -17,14 +19,13 @@ class Page_SongSet;
 class Page_Preset;
 class Page_Switch;
 
-class Main : public QWidget {
+class Main : public QWidget, public HostWindow {
     Q_OBJECT
 public:
     using Integer = std::int64_t;
 
     Main();
     ~Main() override;
-    static Main* instance();
 
     // Controls, in creation (stacking) order.
     QLabel* Label_Connect;
@@ -66,13 +67,21 @@ public:
     static Integer BitSet(Integer value, Integer n) { return bits::BitSet(value, n); }
     static Integer NibbleHCapture(Integer value) { return bits::NibbleHCapture(value); }
     static Integer NibbleLCapture(Integer value) { return bits::NibbleLCapture(value); }
-    void DisplayFull();
+    void DisplayFull() override;
     static Integer Swap(Integer value) { return bits::Swap(value); }
 
+    // The seam.
+    QString statusText() const override;
+    void setStatusText(const QString& text) override;
+    void setProgress(int value, const QString& percent) override;
+    void setPercentText(const QString& percent) override;
+    void setCounterText(const QString& text) override;
+    void showCounterLabel(const QString& text) override;
     // PRESET, SONG/SET, SWITCH and GLOBAL, in this order.
-    void setEditingTabsEnabled(bool enabled);
-    // The status line's percentage and bar in one step ("" and 0 when idle).
-    void setProgress(int value, const QString& percent);
+    void setEditingTabsEnabled(bool enabled) override;
+    void setOptionTabEnabled(bool enabled) override;
+    void redisplayPresets() override;
+    void redisplaySongsAndSets() override;
 
 private:
     enum class Tab { Option, Preset, SongSet, Switch, Global };

@@ -4,16 +4,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "core/combo_snap.h"
 #include "core/dialogs.h"
+#include "core/host_window.h"
 #include "core/look.h"
 #include "core/module1.h"
+#include "core/status_line.h"
+#include "core/timer_switch.h"
 #include "core/widgets.h"
-#include "pages/option/page_connect.h"
 #include "pages/global/global_values.h"
-#include "pages/preset/page_preset.h"
-#include "pages/songset/page_songset.h"
 
 namespace {
 
@@ -361,9 +360,8 @@ void Page_Global::Btn_CopyPreset_Action()
     global::copyRecords(&Module1::DataPreset[0][0], sizeof Module1::DataPreset[0], source, from, from + to,
                         global::presetArea(area));
     TmrRun2();
-    Main& main = *Main::instance();
-    main.Page_Preset1->IniDisplayPreset();
-    main.Page_SongSet1->IniDisplaySongSet();
+    host().redisplayPresets();
+    host().redisplaySongsAndSets();
 }
 
 void Page_Global::Btn_CopySong_Action()
@@ -372,7 +370,7 @@ void Page_Global::Btn_CopySong_Action()
                          sizeof Module1::DataSong[0], 64))
         return;
     TmrRun2();
-    Main::instance()->Page_SongSet1->IniDisplaySongSet();
+    host().redisplaySongsAndSets();
 }
 
 void Page_Global::Btn_CopySet_Action()
@@ -381,41 +379,32 @@ void Page_Global::Btn_CopySet_Action()
                          128))
         return;
     TmrRun2();
-    Main::instance()->Page_SongSet1->IniDisplaySongSet();
+    host().redisplaySongsAndSets();
 }
 
 void Page_Global::TmrRun2()
 {
-    Main& main = *Main::instance();
-    // A pending status reset of the link belongs to the action before: finish it, so its
-    // activity text never becomes the saved one.
-    Page_Connect& link = *main.Page_Connect1;
-    if (link.Tmr_Disp.isActive())
-        link.Tmr_Disp_Action();
+    // A copy during the copy display runs that display again and keeps the text it saved.
+    status::begin(QStringLiteral("Copying..."), status::Pending::CopyDisplay);
     Counter = 0;
-    if (!Timer1.isActive())
-        Module1::Connect_Status = main.Label_Connect->text();
-    main.Label_Connect->setText(QStringLiteral("Copying..."));
-    main.setProgress(0, QStringLiteral("0 %"));
+    host().setProgress(0, QStringLiteral("0 %"));
     setTimerOn(Timer1, true);
 }
 
 void Page_Global::Timer1_Action()
 {
-    Main& main = *Main::instance();
     Counter += 10;
     if (Counter <= 100)
-        main.setProgress(0, QStringLiteral("0 %"));
+        host().setProgress(0, QStringLiteral("0 %"));
     else
-        main.setProgress(100, QStringLiteral("100 %"));
+        host().setProgress(100, QStringLiteral("100 %"));
     if (Counter == 200)
         EndCopyDisplay();
 }
 
 void Page_Global::EndCopyDisplay()
 {
-    Main& main = *Main::instance();
     setTimerOn(Timer1, false);
-    main.Label_Connect->setText(Module1::Connect_Status);
-    main.setProgress(0, QString());
+    status::restore();
+    host().setProgress(0, QString());
 }

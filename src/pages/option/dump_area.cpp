@@ -2,8 +2,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "core/combo_snap.h"
+#include "core/host_window.h"
 #include "core/module1.h"
 #include "pages/option/page_connect.h"
 
@@ -103,9 +103,8 @@ void Page_Connect::EnabledStore()
         button->setEnabled(false);
     for (QComboBox* box : Module1::SelectArea_CB)
         box->setEnabled(false);
-    Main& main = *Main::instance();
-    main.setEditingTabsEnabled(false);
-    main.Btn_Option->setEnabled(false);
+    host().setEditingTabsEnabled(false);
+    host().setOptionTabEnabled(false);
 }
 
 void Page_Connect::EnabledRecall()
@@ -115,8 +114,7 @@ void Page_Connect::EnabledRecall()
         buttons[i]->setEnabled(ControlEnabled[i]);
     if (Btn_Dump->isEnabled())
         EnableAreaByRow();
-    Main& main = *Main::instance();
     if (Module1::ChkBitData == 1)
-        main.setEditingTabsEnabled(true);
-    main.Btn_Option->setEnabled(true);
+        host().setEditingTabsEnabled(true);
+    host().setOptionTabEnabled(true);
 }

@@ -7,8 +7,8 @@
 #include <QSaveFile>
 #include <cstring>
 
-#include "app/main_window.h"
 #include "core/dialogs.h"
+#include "core/host_window.h"
 #include "core/module1.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
@@ -47,15 +47,14 @@ void Page_Connect::Btn_New_Action()
 {
     if (!Dialogs::confirmWhenData())
         return;
-    Main& main = *Main::instance();
     Module1::ChkBitData = 1;
     BeginActivity(QStringLiteral("Initializing..."));
-    main.setProgress(0, QStringLiteral("0 %"));
+    host().setProgress(0, QStringLiteral("0 %"));
     Btn_Save->setEnabled(true);
-    main.setEditingTabsEnabled(true);
+    host().setEditingTabsEnabled(true);
     LoadNewCv();
-    main.DisplayFull();
-    main.setProgress(100, QStringLiteral("100 %"));
+    host().DisplayFull();
+    host().setProgress(100, QStringLiteral("100 %"));
     setTimerOn(Tmr_Disp, true);
     if (Module1::ChkBitConnect == 1) {
         Btn_Dump->setEnabled(true);
@@ -86,12 +85,11 @@ void Page_Connect::Btn_Open_Action()
     }
 
     // FileCheck has imported the image, set ChkBitData and seen to SAVE, DUMP and the area boxes.
-    Main& main = *Main::instance();
     BeginActivity(QStringLiteral("Opening..."));
-    main.setProgress(0, QStringLiteral("0 %"));
-    main.setEditingTabsEnabled(true);
-    main.DisplayFull();
-    main.setProgress(100, QStringLiteral("100 %"));
+    host().setProgress(0, QStringLiteral("0 %"));
+    host().setEditingTabsEnabled(true);
+    host().DisplayFull();
+    host().setProgress(100, QStringLiteral("100 %"));
     setTimerOn(Tmr_Disp, true);
 }
 

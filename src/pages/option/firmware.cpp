@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "core/dialogs.h"
+#include "core/host_window.h"
 #include "core/module1.h"
 #include "link/sysex.h"
 #include "pages/option/page_connect.h"
@@ -63,9 +63,8 @@ void Page_Connect::Btn_Firmware_Action()
         return;
     }
 
-    Main& main = *Main::instance();
     BeginActivity(QStringLiteral("Firmware Loading..."));
-    main.setProgress(0, QStringLiteral("0 %"));
+    host().setProgress(0, QStringLiteral("0 %"));
     const auto& messages = cut->messages;
     for (size_t row = 0; row < messages.size(); ++row) {
         std::copy(messages[row].begin(), messages[row].end(), FirmwareBuffer[row].begin());
@@ -74,7 +73,7 @@ void Page_Connect::Btn_Firmware_Action()
     FirmwareLine = static_cast<Integer>(messages.size()) - 1;
     FirmwareRead = true;
     Btn_Update->setEnabled(true);
-    main.setProgress(100, QStringLiteral("100 %"));
+    host().setProgress(100, QStringLiteral("100 %"));
     setTimerOn(Tmr_Disp, true);
 }
 

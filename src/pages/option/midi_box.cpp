@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "core/combo_snap.h"
 #include "core/module1.h"
+#include "core/status_line.h"
 #include "link/midi_ports.h"
 #include "link/port_listing.h"
 #include "pages/option/page_connect.h"
@@ -39,7 +39,7 @@ void Page_Connect::Btn_Search_Action()
     // and make "Not Connected ..." the text that later activities restore.
     EndPendingStatus();
     Module1::Connect_Status = QStringLiteral("Not Connected ...");
-    Main::instance()->Label_Connect->setText(Module1::Connect_Status);
+    status::restore();
 }
 
 static void takePort(QComboBox* chosen, QComboBox* other, const Module1::Integer* map, Module1::Integer& id,

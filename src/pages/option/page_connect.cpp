@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/main_window.h"
 #include "core/combo_snap.h"
+#include "core/host_window.h"
 #include "core/look.h"
 #include "core/module1.h"
+#include "core/status_line.h"
 #include "core/widgets.h"
-#include "pages/global/page_global.h"
 
 namespace {
 
@@ -173,33 +173,19 @@ void Page_Connect::Slider1_ValueChanged()
     Module1::MidiSpeed = 30 - Slider1->value();
 }
 
-void Page_Connect::BeginActivity(const QString& activity)
-{
-    Main& main = *Main::instance();
-    EndPendingStatus();
-    Module1::Connect_Status = main.Label_Connect->text();
-    main.Label_Connect->setText(activity);
-}
+void Page_Connect::BeginActivity(const QString& activity) { status::begin(activity); }
 
-void Page_Connect::EndPendingStatus()
-{
-    // A status reset still pending belongs to the previous action: finish it first.
-    if (Tmr_Disp.isActive())
-        Tmr_Disp_Action();
-    // So does the GLOBAL page's copy display.
-    Page_Global& global = *Main::instance()->Page_Global1;
-    if (global.Timer1.isActive())
-        global.EndCopyDisplay();
-}
+// A status reset still pending belongs to the previous action, and so does the GLOBAL page's
+// copy display: both finish first.
+void Page_Connect::EndPendingStatus() { status::endPending(); }
 
 // The status reset, 2 s after an operation ended.
 void Page_Connect::Tmr_Disp_Action()
 {
-    Main& main = *Main::instance();
-    main.setProgress(0, QString());
+    host().setProgress(0, QString());
     setTimerOn(Tmr_Disp, false);
     Module1::SysExCnt0 = 0;
     Module1::SysExCnt1 = 0;
     Module1::SysExCnt2 = 0;
-    main.Label_Connect->setText(Module1::Connect_Status);
+    status::restore();
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/timer_switch.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -139,13 +141,3 @@ private:
 
 // Lists the MIDI devices into the two port pop-ups (link/port_listing.h), no row selected.
 void FillPortLists(QComboBox* midiIn, QComboBox* midiOut);
-
-// Switches a timer on or off, as the transfer code says it.
-// Like an enabled flag: switching on a running timer leaves it running undisturbed.
-inline void setTimerOn(QTimer& timer, bool on)
-{
-    if (!on)
-        timer.stop();
-    else if (!timer.isActive())
-        timer.start();
-}

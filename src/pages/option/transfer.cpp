@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/main_window.h"
 #include "core/areas.h"
 #include "core/dialogs.h"
+#include "core/host_window.h"
 #include "core/module1.h"
+#include "core/status_line.h"
 #include "link/midi_ports.h"
 #include "link/sysex.h"
 #include "pages/option/page_connect.h"
@@ -115,19 +116,18 @@ void stopAndUnlock(Page_Connect& p)
 void giveUp(Page_Connect& p)
 {
     using namespace Module1;
-    Main& main = *Main::instance();
     stopAndUnlock(p);
     if (TmrType == 1) {
-        main.Label_Connect->setText(QStringLiteral("Not Connected ..."));
+        status::show(QStringLiteral("Not Connected ..."));
         p.Btn_Dump->setEnabled(false);
         p.ControlArea(0);
         p.Btn_Load->setEnabled(false);
         ChkBitConnect = 0;
+        host().setPercentText(QString());
     } else {
-        main.Label_Connect->setText(Connect_Status);
-        main.ProgressBar1->setValue(0);
+        status::restore();
+        host().setProgress(0, QString());
     }
-    main.Label_Percent->setText(QString());
     Dialogs::message(QStringLiteral("No Response !!!"));
 }
 
@@ -155,20 +155,18 @@ void resendAfterQuiet(Page_Connect& p)
 // A firmware message the port did not take ends the update.
 void firmwareFailed(Page_Connect& p)
 {
-    using namespace Module1;
-    Main& main = *Main::instance();
     stopAndUnlock(p);
-    main.Label_Connect->setText(Connect_Status);
-    main.setProgress(0, QString());
+    status::restore();
+    host().setProgress(0, QString());
     Dialogs::message(QStringLiteral("Check MIDI Device !!!"));
 }
 
 void showPercent(Integer percent)
 {
-    Main::instance()->setProgress(static_cast<int>(percent), QString::number(percent) + QStringLiteral(" %"));
+    host().setProgress(static_cast<int>(percent), QString::number(percent) + QStringLiteral(" %"));
 }
 
-void showCounter(const std::string& counter) { Main::instance()->LabelS->setText(text(counter)); }
+void showCounter(const std::string& counter) { host().setCounterText(text(counter)); }
 
 // Reads what is pending into the buffers; true when something did not fit.
 bool readInput()
@@ -232,10 +230,9 @@ Outcome evaluateConnect(Page_Connect& p, bool overflow, bool& oldFirmware)
     if (!reply.accepted)
         return refuse(p);
 
-    Main& main = *Main::instance();
-    main.Label_Connect->setText(text(reply.statusText));
-    Connect_Status = main.Label_Connect->text();
-    main.setProgress(100, QStringLiteral("100 %"));
+    status::show(text(reply.statusText));
+    Connect_Status = status::shown();
+    host().setProgress(100, QStringLiteral("100 %"));
     p.EnabledRecall();
     if (reply.version >= sysex::kMinFirmwareVersion) {
         p.Btn_Load->setEnabled(true);
@@ -359,11 +356,10 @@ Outcome evaluateFirmwareAck(Page_Connect& p, bool overflow)
 void endOfLoad(Page_Connect& p)
 {
     using namespace Module1;
-    Main& main = *Main::instance();
     ChkBitError = 0;
     if (p.FileCheck() == 0) {
-        main.setEditingTabsEnabled(true);
-        main.DisplayFull();
+        host().setEditingTabsEnabled(true);
+        host().DisplayFull();
         setTimerOn(p.Tmr_Disp, true);
         Dialogs::message(QStringLiteral("The Data has been successfully loaded."));
         return;
@@ -379,7 +375,6 @@ void endOfLoad(Page_Connect& p)
 void Page_Connect::TmrRun1()
 {
     using namespace Module1;
-    Main& main = *Main::instance();
 
     MidiTxType = 0;
     MidiTxAddress = 0;
@@ -428,7 +423,7 @@ void Page_Connect::TmrRun1()
 
     if (outResult != 0 || inResult != 0) {
         setPeriods(*this);
-        main.Label_Connect->setText(Connect_Status);
+        status::restore();
         Dialogs::message(QStringLiteral("Check MIDI Device !!!"));
         return;
     }
@@ -438,7 +433,7 @@ void Page_Connect::TmrRun1()
     setTimerOn(Tmr_Rx, false);
     setTimerOn(Tmr_Err, false);
     setTimerOn(Tmr_Disp, false);
-    main.setProgress(0, QStringLiteral("0 %"));
+    host().setProgress(0, QStringLiteral("0 %"));
     MidiEvent event;
     for (int n = 0; n < kMaxEventsPerTick; ++n)
         if (MIDIInput->Poll() != 1 || MIDIInput->Read(event) != 1)
@@ -485,7 +480,6 @@ void Page_Connect::Tmr_Tx_Action()
             handOverToReceive(*this);
             break;
         }
-        Main& main = *Main::instance();
         transferTimersOff(*this);
         EnabledRecall();
         SysExCnt0 = 0;
@@ -493,7 +487,7 @@ void Page_Connect::Tmr_Tx_Action()
         ErrorCnt = 0;
         const Integer percent = FirmwareLine > 0 ? std::min<Integer>(FirmwareCnt * 101 / FirmwareLine, 100) : 100;
         showPercent(percent);
-        main.LabelS->setText(text(sysex::counterText(FirmwareCnt + 1, 4, FirmwareLine + 1, 4)));
+        showCounter(sysex::counterText(FirmwareCnt + 1, 4, FirmwareLine + 1, 4));
         setTimerOn(Tmr_Disp, true);
         Dialogs::message(QStringLiteral("The firmware has been successfully sent."));
         break;

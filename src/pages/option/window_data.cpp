@@ -9,9 +9,9 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
-#include "app/main_window.h"
 #include "core/areas.h"
 #include "core/combo_snap.h"
+#include "core/host_window.h"
 #include "core/look.h"
 #include "core/module1.h"
 #include "core/widgets.h"
@@ -174,10 +174,7 @@ void Window_Data::Btn_OK_Action()
     CB_Area2->setEnabled(true);
     Btn_Show->setDefault(true);
 
-    if (Main* main = Main::instance()) {
-        main->LabelS->setVisible(true);
-        main->LabelS->setText(QStringLiteral("0000 / 0000"));
-    }
+    host().showCounterLabel(QStringLiteral("0000 / 0000"));
     Show_Data();
 }
 
