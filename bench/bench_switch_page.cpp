@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     };
     // An IA switch first, so the display configures a different type each time.
     auto display = [&] {
-        Module1::DataSwitch[0][0] = Module1::DataSwitch[0][0] == 2 ? 1 : 2;
+        Module1::DataSwitch[0][0] =
+            Module1::DataSwitch[0][0] == layout::kSwitchIa ? layout::kSwitchPreset : layout::kSwitchIa;
         page.IniDisplaySwitch();
     };
 

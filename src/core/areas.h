@@ -14,7 +14,14 @@ constexpr int kAreaCount = 6;
 constexpr int kImageFrames = 3892;
 constexpr int kImageBytes = 175140;
 
-// Area types in image order: 0 presets, 1 songs, 2 set lists, 3 switch records, 4 page titles, 5 global.
+// Area types in image order.
+constexpr int kPresetArea = 0;
+constexpr int kSongArea = 1;
+constexpr int kSetArea = 2;
+constexpr int kSwitchArea = 3;
+constexpr int kPageTitleArea = 4;
+constexpr int kGlobalArea = 5;
+
 struct AreaInfo {
     int type;
     int records;          // records in the area
@@ -27,12 +34,12 @@ struct AreaInfo {
 };
 
 constexpr std::array<AreaInfo, kAreaCount> kAreas = {{
-    {0, 641, 128, 4, 0, 0},
-    {1, 480, 64, 2, 2564, 115380},
-    {2, 60, 128, 4, 3524, 158580},
-    {3, 60, 64, 2, 3764, 169380},
-    {4, 1, 128, 4, 3884, 174780},
-    {5, 1, 128, 4, 3888, 174960},
+    {kPresetArea, 641, 128, 4, 0, 0},
+    {kSongArea, 480, 64, 2, 2564, 115380},
+    {kSetArea, 60, 128, 4, 3524, 158580},
+    {kSwitchArea, 60, 64, 2, 3764, 169380},
+    {kPageTitleArea, 1, 128, 4, 3884, 174780},
+    {kGlobalArea, 1, 128, 4, 3888, 174960},
 }};
 
 // Rows of a fixed stride: a data area (row = record) or a frame array (row = a record's frames).

@@ -30,7 +30,7 @@ Integer IdMidiOut = 0;
 Integer MidiInCnt[kPortMapSize];
 Integer MidiOutCnt[kPortMapSize];
 
-Integer TmrType = 0;
+Integer TmrType = kNoTransfer;
 Integer MidiTxType = 0;
 Integer MidiTxAddress = 0;
 Integer MidiTxAddressEnd = 0;

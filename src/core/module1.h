@@ -68,6 +68,13 @@ extern Integer MidiOutCnt[kPortMapSize];
 
 // Transfer state.
 extern Integer TmrType;
+// What TmrType holds: the transfer that runs.
+constexpr Integer kNoTransfer = 0;
+constexpr Integer kConnect = 1;
+constexpr Integer kDumpAll = 2;
+constexpr Integer kDumpArea = 3;
+constexpr Integer kLoad = 4;
+constexpr Integer kFirmwareUpdate = 5;
 extern Integer MidiTxType;
 extern Integer MidiTxAddress;
 extern Integer MidiTxAddressEnd;

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <cstdint>
 
+#include "core/record_layout.h"
+
 namespace values {
 
 using Byte = std::uint8_t;
@@ -32,7 +34,7 @@ void storeTwoByte(Byte* two, int value);
 
 // BPM list: row 0 "    GLB" is the value 39, rows 1-170 four blanks and 040-209.
 constexpr int kBpmRows = 171;
-constexpr int kBpmGlobal = 39;
+constexpr int kBpmGlobal = layout::kBpmGlobal;
 const QStringList& bpmRows();
 // The row a stored BPM value shows; -1 for a value outside 39-209.
 int bpmRowOfValue(int value);

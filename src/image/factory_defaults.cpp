@@ -2,16 +2,19 @@
 
 #include <cstring>
 
+#include "core/record_layout.h"
+
 namespace image {
 
 namespace {
 
+using namespace layout;
+
 constexpr Byte kBlank = 32;
-constexpr Byte kBpmGlobal = 39; // BPM low byte meaning "follow the global tempo"
 
 // Bytes 0-47 of every preset, the global preset included: IA states (switches 1, 2 and 5
 // of page 3 on), the default chain, volumes at 0 dB and the pedal settings.
-constexpr Byte kPresetHead[48] = {
+constexpr Byte kPresetHead[kPresetMessageByte] = {
     0,  0,  0,  0,  19,  0,  0,  0,  0,  0, 0,  0,  //  0-11 IA states
     0,  0,  0,  0,                                  // 12-15
     0,  1,  2,  3,  10,  7,  4,  5,  27, 8, 15, 15, // 16-27 main row
@@ -20,7 +23,7 @@ constexpr Byte kPresetHead[48] = {
     0,  48, 0,  0,  127, 0,                         // 42-47 expression pedal
 };
 
-constexpr Byte kGlobalHead[34] = {
+constexpr Byte kGlobalHead[kGlobalSettingBytes] = {
     1, 0, 0, 0, 0, 1, 16, 0, 127, 0, 10, 112, 0, 0, 0, 0,  0, // 0-16
     0, 2, 0, 0, 0, 0, 0,  2, 0,   0, 0,  1,   4, 3, 1, 31, 0, // 17-33
 };
@@ -50,7 +53,7 @@ struct SwitchDescription {
     char title[9];
 };
 
-constexpr SwitchDescription kPageSave = {{6, 0, 0, 3, 0}, "Pg+/Save"};
+constexpr SwitchDescription kPageSave = {{kSwitchPageUpSave, 0, 0, 3, 0}, "Pg+/Save"};
 
 struct SwitchDefault {
     int record;
@@ -58,38 +61,38 @@ struct SwitchDefault {
 };
 
 constexpr SwitchDefault kSwitchDefaults[] = {
-    {0, {{1, 0, 0, 1, 0}, " Preset1"}},
-    {1, {{1, 1, 0, 1, 0}, " Preset2"}},
-    {2, {{1, 2, 0, 1, 0}, " Preset3"}},
-    {3, {{1, 3, 0, 1, 0}, " Preset4"}},
-    {4, {{3, 0, 0, 3, 0}, "     Tap"}},
-    {5, {{4, 0, 0, 3, 0}, "Pg+/Mute"}},
-    {6, {{9, 0, 0, 3, 0}, "Bnk Down"}},
-    {7, {{8, 0, 0, 3, 0}, "  Bnk Up"}},
-    {10, {{2, 0, 0, 2, 1}, "  Loop.1"}},
-    {11, {{2, 0, 0, 2, 2}, "  Loop.2"}},
-    {12, {{2, 0, 0, 2, 3}, "  Loop.3"}},
-    {13, {{2, 0, 0, 2, 4}, "  Loop.4"}},
-    {14, {{2, 0, 0, 2, 5}, "  Loop.5"}},
+    {0, {{kSwitchPreset, 0, 0, 1, 0}, " Preset1"}},
+    {1, {{kSwitchPreset, 1, 0, 1, 0}, " Preset2"}},
+    {2, {{kSwitchPreset, 2, 0, 1, 0}, " Preset3"}},
+    {3, {{kSwitchPreset, 3, 0, 1, 0}, " Preset4"}},
+    {4, {{kSwitchTap, 0, 0, 3, 0}, "     Tap"}},
+    {5, {{kSwitchPageUpMute, 0, 0, 3, 0}, "Pg+/Mute"}},
+    {6, {{kSwitchBankDown, 0, 0, 3, 0}, "Bnk Down"}},
+    {7, {{kSwitchBankUp, 0, 0, 3, 0}, "  Bnk Up"}},
+    {10, {{kSwitchIa, 0, 0, 2, 1}, "  Loop.1"}},
+    {11, {{kSwitchIa, 0, 0, 2, 2}, "  Loop.2"}},
+    {12, {{kSwitchIa, 0, 0, 2, 3}, "  Loop.3"}},
+    {13, {{kSwitchIa, 0, 0, 2, 4}, "  Loop.4"}},
+    {14, {{kSwitchIa, 0, 0, 2, 5}, "  Loop.5"}},
     {15, kPageSave},
-    {16, {{2, 0, 0, 2, 6}, "  Loop.6"}},
-    {17, {{2, 0, 0, 2, 8}, "Vol.Loop"}},
-    {20, {{2, 0, 0, 2, 9}, "   Out.L"}},
-    {21, {{2, 0, 0, 2, 10}, "   Out.R"}},
-    {22, {{2, 0, 0, 2, 15}, "  Func.1"}},
-    {23, {{2, 0, 0, 2, 16}, "  Func.2"}},
-    {24, {{2, 0, 0, 2, 11}, "  In.Buf"}},
+    {16, {{kSwitchIa, 0, 0, 2, 6}, "  Loop.6"}},
+    {17, {{kSwitchIa, 0, 0, 2, 8}, "Vol.Loop"}},
+    {20, {{kSwitchIa, 0, 0, 2, 9}, "   Out.L"}},
+    {21, {{kSwitchIa, 0, 0, 2, 10}, "   Out.R"}},
+    {22, {{kSwitchIa, 0, 0, 2, 15}, "  Func.1"}},
+    {23, {{kSwitchIa, 0, 0, 2, 16}, "  Func.2"}},
+    {24, {{kSwitchIa, 0, 0, 2, 11}, "  In.Buf"}},
     {25, kPageSave},
-    {26, {{2, 0, 0, 2, 13}, "Volume.A"}},
-    {27, {{2, 0, 0, 2, 14}, "Volume.B"}},
-    {30, {{2, 0, 0, 2, 12}, " Mov.Buf"}},
-    {31, {{11, 0, 0, 3, 0}, "VolumeA-"}},
-    {32, {{10, 0, 0, 3, 0}, "VolumeA+"}},
-    {33, {{13, 0, 0, 3, 0}, "VolumeB-"}},
-    {34, {{12, 0, 0, 3, 0}, "VolumeB+"}},
+    {26, {{kSwitchIa, 0, 0, 2, 13}, "Volume.A"}},
+    {27, {{kSwitchIa, 0, 0, 2, 14}, "Volume.B"}},
+    {30, {{kSwitchIa, 0, 0, 2, 12}, " Mov.Buf"}},
+    {31, {{kSwitchVolumeADown, 0, 0, 3, 0}, "VolumeA-"}},
+    {32, {{kSwitchVolumeAUp, 0, 0, 3, 0}, "VolumeA+"}},
+    {33, {{kSwitchVolumeBDown, 0, 0, 3, 0}, "VolumeB-"}},
+    {34, {{kSwitchVolumeBUp, 0, 0, 3, 0}, "VolumeB+"}},
     {35, kPageSave},
-    {36, {{15, 0, 0, 3, 0}, "    Bpm-"}},
-    {37, {{14, 0, 0, 3, 0}, "    Bpm+"}},
+    {36, {{kSwitchBpmDown, 0, 0, 3, 0}, "    Bpm-"}},
+    {37, {{kSwitchBpmUp, 0, 0, 3, 0}, "    Bpm+"}},
     {45, kPageSave},
     {55, kPageSave},
 };
@@ -104,62 +107,64 @@ const SwitchDescription* findSwitchDescription(int record)
 
 void loadPresets(const RowsRef& area)
 {
-    for (int r = 0; r < kAreas[0].records; ++r) {
+    for (int r = 0; r < kAreas[kPresetArea].records; ++r) {
         Byte* p = area.row(r);
         std::memcpy(p, kPresetHead, sizeof kPresetHead);
-        std::memset(p + 48, 0, 64);
-        p[111] = kBpmGlobal;
-        if (r == kAreas[0].lastRecord()) {
-            std::memcpy(p + 112, kGlobalPresetTitle, 16);
+        std::memset(p + kPresetMessageByte, 0, kPresetTitleByte - kPresetMessageByte);
+        p[kPresetBpmByte + 1] = kBpmGlobal;
+        if (r == kAreas[kPresetArea].lastRecord()) {
+            std::memcpy(p + kPresetTitleByte, kGlobalPresetTitle, 16);
             continue;
         }
         if (r < 128) {
             // MIDI message 1: program change r on channel 1, bank bytes off.
-            p[48] = 1;
-            p[49] = 48;
-            p[50] = static_cast<Byte>(r);
+            Byte* message = p + kPresetMessageByte;
+            message[0] = 1;
+            message[1] = 48;
+            message[2] = static_cast<Byte>(r);
         }
-        writeTitle(p + 112, kPresetTitle, r + 1, 3);
+        writeTitle(p + kPresetTitleByte, kPresetTitle, r + 1, 3);
     }
 }
 
 void loadSongs(const RowsRef& area)
 {
-    for (int r = 0; r < kAreas[1].records; ++r) {
+    for (int r = 0; r < kAreas[kSongArea].records; ++r) {
         Byte* s = area.row(r);
-        std::memset(s, 0, 48);
+        std::memset(s, 0, kSongTitleByte);
         for (int slot = 0; slot < 12; ++slot)
             s[4 * slot + 3] = kBpmGlobal;
-        writeTitle(s + 48, kSongTitle, r + 1, 3);
+        writeTitle(s + kSongTitleByte, kSongTitle, r + 1, 3);
     }
 }
 
 void loadSets(const RowsRef& area)
 {
-    for (int r = 0; r < kAreas[2].records; ++r) {
+    for (int r = 0; r < kAreas[kSetArea].records; ++r) {
         Byte* s = area.row(r);
         for (int m = 0; m < 56; ++m) {
             s[2 * m] = 0;
             s[2 * m + 1] = static_cast<Byte>(m);
         }
-        writeTitle(s + 112, kSetTitle, r + 1, 2);
+        writeTitle(s + kSetTitleByte, kSetTitle, r + 1, 2);
     }
 }
 
 void loadSwitches(const RowsRef& area)
 {
-    for (int r = 0; r < kAreas[3].records; ++r) {
+    for (int r = 0; r < kAreas[kSwitchArea].records; ++r) {
         Byte* s = area.row(r);
-        std::memset(s, 0, 48);
-        std::memset(s + 48, kBlank, 16);
-        std::memcpy(s + 55, "Empty", 5);
+        Byte* title = s + kSwitchTitleByte;
+        std::memset(s, 0, kSwitchTitleByte);
+        std::memset(title, kBlank, 16);
+        std::memcpy(title + 7, "Empty", 5);
         if (const SwitchDescription* d = findSwitchDescription(r)) {
             std::memcpy(s, d->head, sizeof d->head);
-            std::memcpy(s + 52, d->title, 8);
+            std::memcpy(title + 4, d->title, 8);
         }
         if (r == 5) {
-            s[4] = 64 + 9;  // OUT.L, reverse
-            s[5] = 64 + 10; // OUT.R, reverse
+            s[kSwitchAudioByte] = 64 + 9;      // OUT.L, reverse
+            s[kSwitchAudioByte + 1] = 64 + 10; // OUT.R, reverse
         }
     }
 }
@@ -167,25 +172,25 @@ void loadSwitches(const RowsRef& area)
 void loadPageTitles(const RowsRef& area)
 {
     for (int p = 0; p < 8; ++p)
-        writeTitle(area.base + 16 * p, kPageTitle, p + 1, 1);
+        writeTitle(area.base + kPageTitleStride * p, kPageTitle, p + 1, 1);
 }
 
 void loadGlobal(const RowsRef& area)
 {
     std::memcpy(area.base, kGlobalHead, sizeof kGlobalHead);
-    std::memset(area.base + sizeof kGlobalHead, 0, 128 - sizeof kGlobalHead);
+    std::memset(area.base + sizeof kGlobalHead, 0, kAreas[kGlobalArea].recordBytes - sizeof kGlobalHead);
 }
 
 } // namespace
 
 void loadFactoryDefaults(const AreaSet& data)
 {
-    loadPresets(data[0]);
-    loadSongs(data[1]);
-    loadSets(data[2]);
-    loadSwitches(data[3]);
-    loadPageTitles(data[4]);
-    loadGlobal(data[5]);
+    loadPresets(data[kPresetArea]);
+    loadSongs(data[kSongArea]);
+    loadSets(data[kSetArea]);
+    loadSwitches(data[kSwitchArea]);
+    loadPageTitles(data[kPageTitleArea]);
+    loadGlobal(data[kGlobalArea]);
 }
 
 } // namespace image

@@ -190,7 +190,7 @@ TEST_F(FirmwareBox, UpdateAsksOnlyWhenDataExists)
     page().Btn_Update_Action();
     EXPECT_EQ(dialogs->questions, QStringList{" Do you want to continue?"});
     EXPECT_EQ(window->Label_Connect->text(), status);
-    EXPECT_EQ(Module1::TmrType, 0);
+    EXPECT_EQ(Module1::TmrType, Module1::kNoTransfer);
 }
 
 TEST_F(FirmwareBox, DetailsShowsOneWindow)

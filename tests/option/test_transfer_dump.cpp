@@ -6,6 +6,12 @@
 namespace {
 
 using Fault = SimDevice::Fault;
+using image::kGlobalArea;
+using image::kPageTitleArea;
+using image::kPresetArea;
+using image::kSetArea;
+using image::kSongArea;
+using image::kSwitchArea;
 
 const QString kConnected = "S/N A120834  v2.05 is connected ...";
 const SimDevice::Bytes kDumpEnd = {0xF0, 0x00, 0x2B, 0x5E, 0x05, 0xF7};
@@ -15,6 +21,8 @@ struct Range {
     int first;
     int last;
 };
+// Follows every dump of switch pages.
+constexpr Range kPageTitleRecord = {kPageTitleArea, 0, 0};
 
 class TransferDump : public TransferTest {
 protected:
@@ -80,8 +88,8 @@ TEST_F(TransferDump, AllDataWithProgress)
     p.Btn_Dump_Action();
     EXPECT_EQ(dialogs->questions, QStringList{" Do you want to continue?"});
     EXPECT_EQ(status(), "Dumping...");
-    EXPECT_EQ(Module1::TmrType, 2);
-    EXPECT_EQ(p.Add[0], 0);
+    EXPECT_EQ(Module1::TmrType, Module1::kDumpAll);
+    EXPECT_EQ(p.Add[Page_Connect::kAddArea], Page_Connect::kAreaAllData);
     for (bool enabled : lockStates())
         EXPECT_FALSE(enabled);
 
@@ -122,19 +130,19 @@ TEST_F(TransferDump, RangesOfEachArea)
         std::vector<Range> records;
     };
     const Case cases[] = {
-        {"presets 5-7", 1, 4, 2, 4, 6, 12, {{0, 4, 6}}},
-        {"presets 1 to the global preset", 1, 0, 640, 0, 640, 2564, {{0, 0, 640}}},
-        {"one song", 2, 5, 0, 5, 5, 2, {{1, 5, 5}}},
-        {"the last two set lists", 3, 58, 1, 58, 59, 8, {{2, 58, 59}}},
-        {"switch pages 2-3, then the page titles", 4, 1, 1, 10, 29, 44, {{3, 10, 29}, {4, 0, 0}}},
-        {"global, whatever FROM and TO say", 5, -1, -1, 0, 0, 4, {{5, 0, 0}}},
+        {"presets 5-7", 1, 4, 2, 4, 6, 12, {{kPresetArea, 4, 6}}},
+        {"presets 1 to the global preset", 1, 0, 640, 0, 640, 2564, {{kPresetArea, 0, 640}}},
+        {"one song", 2, 5, 0, 5, 5, 2, {{kSongArea, 5, 5}}},
+        {"the last two set lists", 3, 58, 1, 58, 59, 8, {{kSetArea, 58, 59}}},
+        {"switch pages 2-3, then the page titles", 4, 1, 1, 10, 29, 44, {{kSwitchArea, 10, 29}, kPageTitleRecord}},
+        {"global, whatever FROM and TO say", 5, -1, -1, 0, 0, 4, {{kGlobalArea, 0, 0}}},
     };
     for (const Case& c : cases) {
         SetUp();
         choose(c.areaRow, c.from, c.toOffset);
         Module1::SysExCnt4 = 99;
         page().Btn_Dump_Action();
-        EXPECT_EQ(Module1::TmrType, 3) << c.name;
+        EXPECT_EQ(Module1::TmrType, Module1::kDumpArea) << c.name;
         EXPECT_EQ(Module1::MidiTxAddress, c.address) << c.name;
         EXPECT_EQ(Module1::MidiTxAddressEnd, c.addressEnd) << c.name;
         EXPECT_EQ(page().TxParameter, c.frames) << c.name;
@@ -150,7 +158,7 @@ TEST_F(TransferDump, RangesOfEachArea)
         EXPECT_EQ(counter(), total + " / " + total) << c.name;
         EXPECT_EQ(percent(), "100 %") << c.name;
         EXPECT_EQ(page().CB_Area1->currentIndex(), c.areaRow) << c.name;
-        EXPECT_EQ(page().CB_Area2->isEnabled(), c.areaRow != 5) << c.name;
+        EXPECT_EQ(page().CB_Area2->isEnabled(), c.areaRow != Page_Connect::kAreaGlobalRow) << c.name;
     }
 }
 
@@ -162,14 +170,14 @@ TEST_F(TransferDump, SwitchPagesThenPageTitles)
     ASSERT_TRUE(run([] { return Module1::SysExCnt4 == 40; }));
     EXPECT_EQ(counter(), "0040 / 0044");
     EXPECT_EQ(percent(), "90 %");
-    EXPECT_EQ(page().Add[0], 5);
+    EXPECT_EQ(page().Add[Page_Connect::kAddArea], Page_Connect::kAreaPageTitles);
     EXPECT_TRUE(page().Tmr_Tx.isActive());
     EXPECT_TRUE(dialogs->messages.isEmpty());
     run();
     EXPECT_EQ(counter(), "0044 / 0044");
     EXPECT_EQ(ports->written.size(), 20u * 2 + 4 + 1);
     EXPECT_EQ(ports->written.back(), kDumpEnd);
-    EXPECT_EQ(sim->image, deviceImageAfter({{3, 0, 19}, {4, 0, 0}}));
+    EXPECT_EQ(sim->image, deviceImageAfter({{kSwitchArea, 0, 19}, kPageTitleRecord}));
 }
 
 // Acknowledges that are wrong, in pieces, doubled, late or missing, on a dump of presets 5-7, at
@@ -213,12 +221,12 @@ TEST_F(TransferDump, AcknowledgeFaults)
                 EXPECT_EQ(counter(), "");
             }
             ASSERT_TRUE(run()) << name;
-            const Bytes firstFrame = framesOf({{0, 4, 4}})[0];
+            const Bytes firstFrame = framesOf({{kPresetArea, 4, 4}})[0];
             EXPECT_EQ(std::count(ports->written.begin(), ports->written.end(), firstFrame), c.sends) << name;
             EXPECT_FALSE(transferRunning()) << name;
             if (c.dumped) {
                 EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully dumped."}) << name;
-                EXPECT_EQ(sim->image, deviceImageAfter({{0, 4, 6}})) << name;
+                EXPECT_EQ(sim->image, deviceImageAfter({{kPresetArea, 4, 6}})) << name;
                 EXPECT_EQ(counter(), "0012 / 0012") << name;
                 EXPECT_EQ(ports->written.back(), kDumpEnd) << name;
                 // No other record went out twice.
@@ -251,7 +259,7 @@ TEST_F(TransferDump, AcknowledgeAfterTheResend)
     run();
     EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully dumped."});
     EXPECT_EQ(ports->written.size(), 4u * 4 + 1);
-    EXPECT_EQ(sim->image, deviceImageAfter({{0, 4, 6}}));
+    EXPECT_EQ(sim->image, deviceImageAfter({{kPresetArea, 4, 6}}));
 }
 
 TEST_F(TransferDump, CancelSendsNothing)
@@ -263,7 +271,7 @@ TEST_F(TransferDump, CancelSendsNothing)
     page().Btn_Dump_Action();
     EXPECT_TRUE(ports->written.empty());
     EXPECT_EQ(status(), kConnected);
-    EXPECT_EQ(Module1::TmrType, 1);
+    EXPECT_EQ(Module1::TmrType, Module1::kConnect);
     EXPECT_EQ(page().Add[0], add[0]);
     EXPECT_EQ(page().Add[1], add[1]);
     EXPECT_EQ(page().Add[2], add[2]);

@@ -40,7 +40,7 @@ TEST_F(TransferLoad, WholeImageWithProgress)
     p.Btn_Load_Action();
     EXPECT_TRUE(dialogs->questions.isEmpty());
     EXPECT_EQ(status(), "Loading...");
-    EXPECT_EQ(Module1::TmrType, 4);
+    EXPECT_EQ(Module1::TmrType, Module1::kLoad);
     step();
     for (bool enabled : lockStates())
         EXPECT_FALSE(enabled);
@@ -48,9 +48,9 @@ TEST_F(TransferLoad, WholeImageWithProgress)
     ASSERT_TRUE(run([] { return Module1::SysExCnt2 == 180; }));
     EXPECT_EQ(counter(), "00180 / 175140");
     EXPECT_EQ(percent(), "0 %");
-    ASSERT_TRUE(run([] { return Module1::MidiTxType == 1; }));
+    ASSERT_TRUE(run([] { return Module1::MidiTxType == image::kSongArea; }));
     EXPECT_EQ(Module1::MidiTxAddress, 0);
-    ASSERT_TRUE(run([] { return Module1::MidiTxType == 5; }));
+    ASSERT_TRUE(run([] { return Module1::MidiTxType == image::kGlobalArea; }));
     EXPECT_EQ(counter(), "174960 / 175140");
     EXPECT_EQ(percent(), "99 %");
     EXPECT_EQ(bar(), 99);
@@ -241,7 +241,7 @@ TEST_F(TransferLoad, FailedImageCheckOffersTheReceivedImage)
     dialogs->saveNames.push_back(path);
     const Bytes before = dataSnapshot();
     page().Btn_Load_Action();
-    ASSERT_TRUE(run([&] { return Module1::MidiTxType == 5 && page().Tmr_Rx.isActive(); }));
+    ASSERT_TRUE(run([&] { return Module1::MidiTxType == image::kGlobalArea && page().Tmr_Rx.isActive(); }));
     constexpr int kSetRecord12Frame3Counter = 158580 + 12 * 180 + 3 * 45 + 10;
     Module1::BufferIn[kSetRecord12Frame3Counter] = 2;
     run();

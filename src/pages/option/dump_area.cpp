@@ -12,7 +12,11 @@ namespace {
 // Filling and clearing the boxes never runs their own handlers.
 void setRows(QComboBox* box, const QStringList& rows) { combo::setRows(box, rows, rows.isEmpty() ? -1 : 0); }
 
-bool hasRange(int areaRow) { return areaRow >= 1 && areaRow <= 4; }
+// The rows with a FROM-TO range; rows 0-4 of DUMP AREA are their area codes.
+bool hasRange(int areaRow)
+{
+    return areaRow >= Page_Connect::kAreaPresets && areaRow <= Page_Connect::kAreaSwitchPages;
+}
 
 }  // namespace
 
@@ -24,13 +28,13 @@ QStringList Page_Connect::areaRangeRows(int areaRow, int first)
             rows << QString::fromUtf8(prefix) + QStringLiteral("%1").arg(n, width, 10, QChar('0'));
     };
     switch (areaRow) {
-    case 1:
+    case kAreaPresets:
         numbered("PRESET ", 640, 3);
         rows << QStringLiteral("GLOBAL PST");
         break;
-    case 2: numbered(" SONG ", 480, 3); break;
-    case 3: numbered("  SET ", 60, 2); break;
-    case 4: numbered("  PAGE ", 6, 1); break;
+    case kAreaSongs: numbered(" SONG ", 480, 3); break;
+    case kAreaSets: numbered("  SET ", 60, 2); break;
+    case kAreaSwitchPages: numbered("  PAGE ", 6, 1); break;
     default: break;
     }
     return rows;

@@ -82,6 +82,6 @@ void Page_Connect::Btn_Update_Action()
     if (!Dialogs::confirmWhenData())
         return;
     BeginActivity(QStringLiteral("Firmware Updating..."));
-    Module1::TmrType = 5;
+    Module1::TmrType = Module1::kFirmwareUpdate;
     TmrRun1();
 }

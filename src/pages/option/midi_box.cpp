@@ -71,6 +71,6 @@ void Page_Connect::PMenu_MidiOut_Change()
 void Page_Connect::Btn_Connect_Action()
 {
     BeginActivity(QStringLiteral("Connecting..."));
-    Module1::TmrType = 1;
+    Module1::TmrType = Module1::kConnect;
     TmrRun1();
 }

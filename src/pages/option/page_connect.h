@@ -37,7 +37,19 @@ public:
     std::vector<Integer> FirmwareRow;
     Integer FirmwareCnt = 0;
     bool ControlEnabled[14] = {};
+    // Add: the dump-area code, the first record (the first page for switch pages) and how many follow.
+    enum AddField { kAddArea = 0, kAddFirst = 1, kAddFollowing = 2 };
     Integer Add[4] = {0, 0, 0, 0};
+    // Dump-area codes. Rows 0-4 of DUMP AREA are their codes, its GLOBAL row dumps kAreaGlobal; the
+    // page titles go out after the switch pages.
+    static constexpr Integer kAreaAllData = 0;
+    static constexpr Integer kAreaPresets = 1;
+    static constexpr Integer kAreaSongs = 2;
+    static constexpr Integer kAreaSets = 3;
+    static constexpr Integer kAreaSwitchPages = 4;
+    static constexpr Integer kAreaPageTitles = 5;
+    static constexpr Integer kAreaGlobal = 6;
+    static constexpr int kAreaGlobalRow = 5;
     // A firmware file has been cut into the buffers (UPDATE may come back after a port choice).
     bool FirmwareRead = false;
     // A refused reply is being drained: the resend waits for a receive tick that brings no input.

@@ -29,11 +29,14 @@ constexpr int kStreamBuffer = 1000;
 
 const image::AreaInfo& areaOf(Integer type)
 {
-    return image::kAreas[static_cast<size_t>(std::clamp<Integer>(type, 0, 5))];
+    return image::kAreas[static_cast<size_t>(std::clamp<Integer>(type, image::kPresetArea, image::kGlobalArea))];
 }
 
-// Area type of a dump-area code: 1-5 are types 0-4, anything else the global record.
-Integer typeOfCode(Integer code) { return code >= 1 && code <= 5 ? code - 1 : 5; }
+// Area type of a dump-area code: presets to page titles are types 0-4, anything else the global record.
+Integer typeOfCode(Integer code)
+{
+    return code >= Page_Connect::kAreaPresets && code <= Page_Connect::kAreaPageTitles ? code - 1 : image::kGlobalArea;
+}
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -77,7 +80,7 @@ void transferTimersOff(Page_Connect& p)
 void forgetPartialReply()
 {
     using namespace Module1;
-    SysExCnt1 = TmrType == 4 ? std::max<Integer>(SysExCnt1 - SysExCnt0, 0) : 0;
+    SysExCnt1 = TmrType == kLoad ? std::max<Integer>(SysExCnt1 - SysExCnt0, 0) : 0;
     SysExCnt0 = 0;
     ReadingSysEx = 0;
 }
@@ -117,7 +120,7 @@ void giveUp(Page_Connect& p)
 {
     using namespace Module1;
     stopAndUnlock(p);
-    if (TmrType == 1) {
+    if (TmrType == kConnect) {
         status::show(QStringLiteral("Not Connected ..."));
         p.Btn_Dump->setEnabled(false);
         p.ControlArea(0);
@@ -265,23 +268,23 @@ Outcome evaluateDumpAck(Page_Connect& p, bool overflow)
 
     Outcome outcome = Outcome::Send;
     ++MidiTxAddress;
-    if (TmrType == 2) {
+    if (TmrType == kDumpAll) {
         SysExCnt4 += areaOf(MidiTxType).framesPerRecord;
         if (MidiTxAddress > areaOf(MidiTxType).lastRecord()) {
             MidiTxAddress = 0;
             ++MidiTxType;
-            if (MidiTxType > 5) {
+            if (MidiTxType > image::kGlobalArea) {
                 p.EnabledRecall();
                 outcome = Outcome::Finish;
             }
         }
     } else {
-        SysExCnt4 += areaOf(typeOfCode(p.Add[0])).framesPerRecord;
+        SysExCnt4 += areaOf(typeOfCode(p.Add[p.kAddArea])).framesPerRecord;
         if (MidiTxAddress > MidiTxAddressEnd) {
             MidiTxAddress = 0;
-            if (p.Add[0] == 4) {
+            if (p.Add[p.kAddArea] == p.kAreaSwitchPages) {
                 // The chosen switch pages are done: their page titles follow.
-                p.Add[0] = 5;
+                p.Add[p.kAddArea] = p.kAreaPageTitles;
                 MidiTxAddressEnd = 0;
             } else {
                 p.EnabledRecall();
@@ -292,7 +295,7 @@ Outcome evaluateDumpAck(Page_Connect& p, bool overflow)
     ErrorCnt = 0;
     SysExCnt0 = 0;
     SysExCnt1 = 0;
-    if (TmrType == 2) {
+    if (TmrType == kDumpAll) {
         showPercent((SysExCnt4 + 8) / 39);
         showCounter(sysex::counterText(SysExCnt4, 4, image::kImageFrames, 4));
     } else {
@@ -317,7 +320,7 @@ Outcome evaluateLoad(Page_Connect& p, bool overflow)
     Outcome outcome = Outcome::Send;
     SysExCnt2 += SysExCnt0;
     if (MidiTxAddress >= area.lastRecord()) {
-        if (MidiTxType >= 5) {
+        if (MidiTxType >= image::kGlobalArea) {
             p.EnabledRecall();
             outcome = Outcome::Finish;
         } else {
@@ -376,7 +379,7 @@ void Page_Connect::TmrRun1()
 {
     using namespace Module1;
 
-    MidiTxType = 0;
+    MidiTxType = image::kPresetArea;
     MidiTxAddress = 0;
     MidiTxAddressLine = 0;
     SysExCnt0 = 0;
@@ -389,24 +392,25 @@ void Page_Connect::TmrRun1()
     // Half a message left by an earlier transfer must not swallow the first reply.
     ReadingSysEx = 0;
 
-    if (TmrType == 3) {
-        MidiTxAddress = Add[1];
-        MidiTxAddressEnd = Add[1] + Add[2];
-        if (Add[0] == 4) {
-            MidiTxAddress = Add[1] * 10;
-            MidiTxAddressEnd = Add[2] * 10 + Add[1] * 10 + 9;
-        } else if (Add[0] == 6) {
+    if (TmrType == kDumpArea) {
+        MidiTxAddress = Add[kAddFirst];
+        MidiTxAddressEnd = Add[kAddFirst] + Add[kAddFollowing];
+        if (Add[kAddArea] == kAreaSwitchPages) {
+            MidiTxAddress = Add[kAddFirst] * 10;
+            MidiTxAddressEnd = Add[kAddFollowing] * 10 + Add[kAddFirst] * 10 + 9;
+        } else if (Add[kAddArea] == kAreaGlobal) {
             MidiTxAddress = 0;
             MidiTxAddressEnd = 0;
         }
         // The range never leaves its area, so the send side never reads past a frame array.
-        const Integer last = areaOf(typeOfCode(Add[0])).lastRecord();
+        const Integer last = areaOf(typeOfCode(Add[kAddArea])).lastRecord();
         MidiTxAddress = std::clamp<Integer>(MidiTxAddress, 0, last);
         MidiTxAddressEnd = std::clamp<Integer>(MidiTxAddressEnd, MidiTxAddress, last);
         const Integer records = MidiTxAddressEnd - MidiTxAddress + 1;
-        if (Add[0] == 1 || Add[0] == 3 || Add[0] == 6)
+        const Integer code = Add[kAddArea];
+        if (code == kAreaPresets || code == kAreaSets || code == kAreaGlobal)
             TxParameter = records * 4;
-        else if (Add[0] == 2)
+        else if (code == kAreaSongs)
             TxParameter = records * 2;
         else
             TxParameter = records * 2 + 4;
@@ -446,23 +450,23 @@ void Page_Connect::Tmr_Tx_Action()
 {
     using namespace Module1;
     switch (TmrType) {
-    case 1:
+    case kConnect:
         send(sysex::identityRequest());
         handOverToReceive(*this);
         break;
-    case 2:
+    case kDumpAll:
         sendRecordFrames(MidiTxType, MidiTxAddress);
         handOverToReceive(*this);
         break;
-    case 3:
-        sendRecordFrames(typeOfCode(Add[0]), MidiTxAddress);
+    case kDumpArea:
+        sendRecordFrames(typeOfCode(Add[kAddArea]), MidiTxAddress);
         handOverToReceive(*this);
         break;
-    case 4:
+    case kLoad:
         send(sysex::recordRequest(MidiTxType, MidiTxAddress));
         handOverToReceive(*this);
         break;
-    case 5: {
+    case kFirmwareUpdate: {
         // Only a row of the file read last goes out, and only up to its own F7.
         const Integer row = FirmwareCnt;
         int result = -1;
@@ -509,17 +513,17 @@ void Page_Connect::Tmr_Rx_Action()
     bool oldFirmware = false;
     Outcome outcome = Outcome::Wait;
     switch (TmrType) {
-    case 1:
+    case kConnect:
         outcome = evaluateConnect(*this, overflow, oldFirmware);
         break;
-    case 2:
-    case 3:
+    case kDumpAll:
+    case kDumpArea:
         outcome = evaluateDumpAck(*this, overflow);
         break;
-    case 4:
+    case kLoad:
         outcome = evaluateLoad(*this, overflow);
         break;
-    case 5:
+    case kFirmwareUpdate:
         outcome = evaluateFirmwareAck(*this, overflow);
         break;
     default:
@@ -534,18 +538,18 @@ void Page_Connect::Tmr_Rx_Action()
     transferTimersOff(*this);
     setTimerOn(Tmr_Disp, true);
     switch (TmrType) {
-    case 1:
+    case kConnect:
         if (oldFirmware) {
             Connect_Status = QStringLiteral("Not Connected...");
             Dialogs::message(QStringLiteral("Please, Update to the latest firmware !!!"));
         }
         break;
-    case 2:
-    case 3:
+    case kDumpAll:
+    case kDumpArea:
         send(sysex::dumpEnd());
         Dialogs::message(QStringLiteral("The Data has been successfully dumped."));
         break;
-    case 4:
+    case kLoad:
         endOfLoad(*this);
         break;
     default:
@@ -572,7 +576,7 @@ void Page_Connect::Btn_Load_Action()
     if (!Dialogs::confirmWhenData())
         return;
     BeginActivity(QStringLiteral("Loading..."));
-    Module1::TmrType = 4;
+    Module1::TmrType = Module1::kLoad;
     TmrRun1();
 }
 
@@ -582,10 +586,10 @@ void Page_Connect::Btn_Dump_Action()
         return;
     BeginActivity(QStringLiteral("Dumping..."));
     const int area = std::max(Module1::SelectArea_CB[0]->currentIndex(), 0);
-    Add[0] = area >= 5 ? 6 : area;
-    Add[1] = std::max(Module1::SelectArea_CB[1]->currentIndex(), 0);
-    Add[2] = std::max(Module1::SelectArea_CB[2]->currentIndex(), 0);
-    Module1::TmrType = Add[0] != 0 ? 3 : 2;
+    Add[kAddArea] = area >= kAreaGlobalRow ? kAreaGlobal : area;
+    Add[kAddFirst] = std::max(Module1::SelectArea_CB[1]->currentIndex(), 0);
+    Add[kAddFollowing] = std::max(Module1::SelectArea_CB[2]->currentIndex(), 0);
+    Module1::TmrType = Add[kAddArea] != kAreaAllData ? Module1::kDumpArea : Module1::kDumpAll;
     FileMake();
     TmrRun1();
 }

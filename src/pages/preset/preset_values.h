@@ -3,14 +3,16 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/record_layout.h"
+
 namespace preset {
 
 using Byte = std::uint8_t;
 
 constexpr int kRecords = 641; // presets 1-640, then the global preset
 constexpr int kGlobalRecord = 640;
-constexpr int kTitleByte = 112;
-constexpr int kBpmByte = 110;
+constexpr int kTitleByte = layout::kPresetTitleByte;
+constexpr int kBpmByte = layout::kPresetBpmByte;
 constexpr int kVolumeAByte = 40;
 constexpr int kVolumeBByte = 41;
 
@@ -27,7 +29,7 @@ constexpr unsigned listTextColour(bool selected) { return selected ? 0x171717u :
 constexpr int kSwitchPages = 6;
 constexpr int kSwitchesPerPage = 10;
 constexpr int kSwitchRecordBytes = 65; // a DataSwitch row as declared
-constexpr Byte kIaType = 2;
+constexpr Byte kIaType = layout::kSwitchIa;
 
 // Only the type byte 2 is IA; every other stored value is not.
 constexpr bool isIaType(int switchType) { return switchType == kIaType; }

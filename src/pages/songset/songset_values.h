@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/record_layout.h"
+
 namespace songset {
 
 using Byte = std::uint8_t;
@@ -13,8 +15,8 @@ constexpr int kSets = 60;
 constexpr int kSongSlots = 5;   // preset slots a song shows (the record has twelve)
 constexpr int kSetSlots = 48;   // song slots a set list shows (the record has 56)
 constexpr int kAvPresets = 640; // presets 1-640; the global preset has no row to pick
-constexpr int kSongTitleByte = 48;
-constexpr int kSetTitleByte = 112;
+constexpr int kSongTitleByte = layout::kSongTitleByte;
+constexpr int kSetTitleByte = layout::kSetTitleByte;
 
 // Slot k of a song: preset number in bytes 4k, 4k+1, tempo in 4k+2, 4k+3; high 7 bits first.
 int slotPreset(const Byte* song, int k);

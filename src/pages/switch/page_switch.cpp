@@ -471,7 +471,7 @@ void Page_Switch::DisplaySwitchCB(Integer sw)
     combo::show(SelectSwType_CB[swpage::kChange], rows.change);
     combo::show(SelectSwType_CB[swpage::kGroup], rows.group);
     // The CC entry belongs to the shown switch, so an IA switch rebuilds the list every time.
-    if (record[0] == 2)
+    if (record[0] == layout::kSwitchIa)
         combo::setRows(SelectSwType_CB[swpage::kMidiIn],
                        swpage::midiInRows(swpage::recordOf(static_cast<int>(SwitchPgNr), static_cast<int>(sw))),
                        rows.midiIn);

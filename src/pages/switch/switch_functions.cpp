@@ -109,7 +109,7 @@ void applyEdit(QStringList& rows, const RowEdit& edit)
 
 GridRowLook gridRowLook(int switchType, int messageType)
 {
-    const bool onOff = switchType >= 2 && switchType <= 5;
+    const bool onOff = switchType >= layout::kSwitchIa && switchType <= layout::kSwitchPageDownMute;
     const LookRow& row = (onOff ? kOnOff : kSingleValue)[messageType < 0 ? 0 : messageType > 3 ? 3 : messageType];
     GridRowLook look;
     for (int i = 0; i < 4; ++i)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/record_layout.h"
+
 namespace swpage {
 
 using Byte = std::uint8_t;
@@ -15,7 +17,7 @@ using Byte = std::uint8_t;
 // --- Audio functions: byte 4 + n, bits 0-5 the target (LOOP row), bit 6 the polarity ---------
 
 constexpr int kAudioFunctions = 4;
-constexpr int kAudioByte = 4;
+constexpr int kAudioByte = layout::kSwitchAudioByte;
 constexpr int kPolarityBit = 6;
 constexpr int kLoopNull = 7; // " NULL": shown when stored, never stored by a pick
 constexpr int kLoopRows = 17;
@@ -79,7 +81,7 @@ struct GridRowLook {
 };
 // Switch type 0 disables the whole grid and greys it, with "NULL" over the value columns and
 // the TYPE and CH captions keeping their texts.
-inline bool gridOff(int switchType) { return switchType == 0; }
+inline bool gridOff(int switchType) { return switchType == layout::kSwitchOff; }
 // Types 2-5 (ON/OFF) read table A, every other type but 0 table B; a message type above 3
 // reads as NOTE.
 GridRowLook gridRowLook(int switchType, int messageType);

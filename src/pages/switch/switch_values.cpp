@@ -153,10 +153,10 @@ MainRows mainRows(const Byte* record)
 {
     const int type = record[0];
     const int byte1 = record[1];
-    MainRows rows{rowOrNone(type, 16), rowOrNone(record[3], 4), 0, 0, 0, 0};
-    if (type == 1) {
+    MainRows rows{rowOrNone(type, layout::kSwitchTypes), rowOrNone(record[3], 4), 0, 0, 0, 0};
+    if (type == layout::kSwitchPreset) {
         rows.third = rowOrNone(byte1, 5);
-    } else if (type == 2) {
+    } else if (type == layout::kSwitchIa) {
         rows.third = static_cast<int>(bits::BitTest(byte1, 0));
         rows.change = bits::BitTest(byte1, 2) ? 2 : bits::BitTest(byte1, 1) ? 1 : 0;
         rows.group = static_cast<int>(2 * bits::BitTest(byte1, 6) + bits::BitTest(byte1, 5));
@@ -174,25 +174,25 @@ bool storeMain(Byte* record, int n, int row)
     switch (n) {
     case kType:
         record[0] = v;
-        std::fill(record + 1, record + 48, Byte{0});
+        std::fill(record + 1, record + kTitleByte, Byte{0});
         return true;
     case kLed:
         record[3] = v;
         break;
     case kThird:
-        if (type == 1)
+        if (type == layout::kSwitchPreset)
             record[1] = v;
-        else if (type == 2)
+        else if (type == layout::kSwitchIa)
             record[1] = withBit(record[1], 0, v != 0);
         break;
     case kChange:
-        if (type != 2)
+        if (type != layout::kSwitchIa)
             break;
         record[1] = withBit(record[1], 1, v == 1);
         record[1] = withBit(record[1], 2, v >= 2);
         break;
     case kGroup:
-        if (type != 2)
+        if (type != layout::kSwitchIa)
             break;
         record[1] = withBit(record[1], 5, v == 1 || v >= 3);
         record[1] = withBit(record[1], 6, v >= 2);
@@ -209,28 +209,28 @@ TypeConfig typeConfig(int type, int record)
     using A = Applies;
     const QString switchFunc = QStringLiteral("SWITCH.FUNC");
     const QStringList& none = noneRow();
-    // Type 3 and every type without a column of its own.
+    // TAP and every type without a column of its own.
     TypeConfig config{
         switchFunc, {A::Yes, A::No, A::No, A::No, A::No}, {none, none, none, none}, A::No, A::No, A::No, A::Yes, A::Yes,
         A::Keep};
     switch (type) {
-    case 0:
+    case layout::kSwitchOff:
         config.main = {A::No, A::No, A::No, A::No, A::No};
         config.midiRows = config.midiType = config.midiOthers = A::No;
         break;
-    case 1:
+    case layout::kSwitchPreset:
         config.thirdCaption = QStringLiteral("PRESET #");
         config.main = {A::Yes, A::Yes, A::No, A::No, A::No};
         config.lists[0] = presetSlotRows();
         break;
-    case 2:
+    case layout::kSwitchIa:
         config.main = {A::Yes, A::Yes, A::Yes, A::Yes, A::Yes};
         config.lists = {fromTexts({"  LATCHED", " MOMENTARY"}), changeRows(), groupRows(), midiInRows(record)};
         config.audioRows = config.audioLoop = A::Yes;
         config.audioPolarity = A::Keep;
         break;
-    case 4:
-    case 5:
+    case layout::kSwitchPageUpMute:
+    case layout::kSwitchPageDownMute:
         config.audioRows = config.audioLoop = A::Yes;
         config.audioPolarity = A::Keep;
         break;

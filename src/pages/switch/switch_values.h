@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/bits.h"
+#include "core/record_layout.h"
 #include "core/record_values.h"
 
 namespace swpage {
@@ -26,8 +27,8 @@ constexpr int kPages = 6;
 constexpr int kSwitches = 10;
 constexpr int kRecords = kPages * kSwitches;
 constexpr int kRecordBytes = 64;
-constexpr int kTitleByte = 48;
-constexpr int kPageTitleStride = 16;
+constexpr int kTitleByte = layout::kSwitchTitleByte;
+constexpr int kPageTitleStride = layout::kPageTitleStride;
 constexpr int kNoConfiguration = 100; // SwitchSelectedSwOld before any configuration
 
 inline int recordOf(int page, int sw) { return page * kSwitches + sw; }

@@ -1,0 +1,49 @@
+#pragma once
+// Where the named bytes of each record lie and what a switch record's type byte holds: plain
+// constants without Qt, shared by the byte layer (factory defaults) and the pages' value rules.
+#include <cstdint>
+
+namespace layout {
+
+using Byte = std::uint8_t;
+
+// Preset record: bytes 0-47 audio, IA and pedal, the twelve MIDI messages from 48, the BPM in
+// 110-111 (high 7 bits first), the title from 112.
+constexpr int kPresetMessageByte = 48;
+constexpr int kPresetBpmByte = 110;
+constexpr int kPresetTitleByte = 112;
+// Song record: twelve slots of four bytes, then the title.
+constexpr int kSongTitleByte = 48;
+// Set-list record: 56 slots of two bytes, then the title.
+constexpr int kSetTitleByte = 112;
+// Switch record: the four audio functions from byte 4, the title from 48. The page-title record
+// holds a 16-byte title area per page.
+constexpr int kSwitchAudioByte = 4;
+constexpr int kSwitchTitleByte = 48;
+constexpr int kPageTitleStride = 16;
+// Global record: the settings are bytes 0-33.
+constexpr int kGlobalSettingBytes = 34;
+
+// The BPM value that follows the global tempo.
+constexpr int kBpmGlobal = 39;
+
+// Switch types (byte 0 of a switch record), in the order of the TYPE list.
+constexpr Byte kSwitchOff = 0;
+constexpr Byte kSwitchPreset = 1;
+constexpr Byte kSwitchIa = 2;
+constexpr Byte kSwitchTap = 3;
+constexpr Byte kSwitchPageUpMute = 4;
+constexpr Byte kSwitchPageDownMute = 5;
+constexpr Byte kSwitchPageUpSave = 6;
+constexpr Byte kSwitchPageDownSave = 7;
+constexpr Byte kSwitchBankUp = 8;
+constexpr Byte kSwitchBankDown = 9;
+constexpr Byte kSwitchVolumeAUp = 10;
+constexpr Byte kSwitchVolumeADown = 11;
+constexpr Byte kSwitchVolumeBUp = 12;
+constexpr Byte kSwitchVolumeBDown = 13;
+constexpr Byte kSwitchBpmUp = 14;
+constexpr Byte kSwitchBpmDown = 15;
+constexpr int kSwitchTypes = 16;
+
+} // namespace layout
