@@ -1,8 +1,6 @@
 // NEW, OPEN and SAVE, and the image methods of the connection page.
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <cstring>

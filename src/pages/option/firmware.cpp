@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPushButton>
 
 #include "core/dialogs.h"

@@ -1,6 +1,5 @@
 // The "MIDI" box: port search, port choice and CONNECT.
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include "core/combo_snap.h"

@@ -1,7 +1,5 @@
 // The transfer engine: start, send, receive and time-out, and the LOAD and DUMP commands.
 #include <QComboBox>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
 #include <cstring>
