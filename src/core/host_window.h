@@ -29,7 +29,23 @@ protected:
     ~HostWindow() = default;
 };
 
-// The window the pages report to; a stand-in that does nothing while none is attached.
+// The stand-in while no window is attached: every call does nothing.
+class NoHost : public HostWindow {
+public:
+    QString statusText() const override { return {}; }
+    void setStatusText(const QString&) override {}
+    void setProgress(int, const QString&) override {}
+    void setPercentText(const QString&) override {}
+    void setCounterText(const QString&) override {}
+    void showCounterLabel(const QString&) override {}
+    void setEditingTabsEnabled(bool) override {}
+    void setOptionTabEnabled(bool) override {}
+    void DisplayFull() override {}
+    void redisplayPresets() override {}
+    void redisplaySongsAndSets() override {}
+};
+
+// The window the pages report to, or the stand-in.
 HostWindow& host();
 // Main attaches itself at start-up and detaches when it goes.
 void attachHost(HostWindow* seam);

@@ -8,10 +8,17 @@
 using values::Byte;
 
 namespace {
-std::vector<int> bytesOf(const std::array<Byte, 14>& area) { return {area.begin() + 1, area.end() - 1}; }
+// Stores text into 12 bytes with a guard byte on each side, which the store must not touch.
+std::vector<int> storedTitle(const QString& text, std::array<Byte, 14>& area)
+{
+    area.fill(7);
+    values::storeTitle(area.data() + 1, text);
+    EXPECT_EQ(area[0], 7);
+    EXPECT_EQ(area[13], 7);
+    return {area.begin() + 1, area.end() - 1};
+}
 }  // namespace
 
-// The area is given with a guard byte on each side that the store must not touch.
 TEST(Titles, StoreAndShow)
 {
     struct Case {
@@ -33,11 +40,7 @@ TEST(Titles, StoreAndShow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         std::array<Byte, 14> area;
-        area.fill(7);
-        values::storeTitle(area.data() + 1, c.typed);
-        EXPECT_EQ(bytesOf(area), c.bytes);
-        EXPECT_EQ(area[0], 7);
-        EXPECT_EQ(area[13], 7);
+        EXPECT_EQ(storedTitle(c.typed, area), c.bytes);
         EXPECT_EQ(values::titleText(area.data() + 1), c.shown);
         EXPECT_EQ(values::titleRowText(area.data() + 1), c.row);
     }
@@ -67,11 +70,7 @@ TEST(Titles, StoreCountsCharacters)
         SCOPED_TRACE(c.typed.toStdString());
         EXPECT_EQ(values::titleCharacters(c.typed), c.characters);
         std::array<Byte, 14> area;
-        area.fill(7);
-        values::storeTitle(area.data() + 1, c.typed);
-        EXPECT_EQ(bytesOf(area), c.bytes);
-        EXPECT_EQ(area[0], 7);
-        EXPECT_EQ(area[13], 7);
+        EXPECT_EQ(storedTitle(c.typed, area), c.bytes);
     }
 }
 

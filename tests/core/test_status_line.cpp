@@ -10,25 +10,12 @@
 
 namespace {
 
-class FakeHost final : public HostWindow {
+// Only the status line is looked at.
+class FakeHost final : public NoHost {
 public:
     QString status;
-    QStringList shown;
     QString statusText() const override { return status; }
-    void setStatusText(const QString& text) override
-    {
-        status = text;
-        shown << text;
-    }
-    void setProgress(int, const QString&) override {}
-    void setPercentText(const QString&) override {}
-    void setCounterText(const QString&) override {}
-    void showCounterLabel(const QString&) override {}
-    void setEditingTabsEnabled(bool) override {}
-    void setOptionTabEnabled(bool) override {}
-    void DisplayFull() override {}
-    void redisplayPresets() override {}
-    void redisplaySongsAndSets() override {}
+    void setStatusText(const QString& text) override { status = text; }
 };
 
 // Two pending displays that end as the real ones do: stop, then show the saved text again.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <cstring>
 
 #include "core/module1.h"
@@ -45,4 +46,16 @@ protected:
     }
     static bool white(QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(Qt::white); }
     static bool grey(QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(0x2F, 0x2F, 0x2F); }
+};
+
+// The same, on screen in the active window, so clicks and keys move the focus as for a player.
+class ActiveSwitchPage : public SwitchPage {
+protected:
+    void SetUp() override
+    {
+        SwitchPage::SetUp();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
 };

@@ -14,15 +14,8 @@
 
 namespace {
 
-class PendingTyping : public SwitchPage {
+class PendingTyping : public ActiveSwitchPage {
 protected:
-    void SetUp() override
-    {
-        SwitchPage::SetUp();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
     // Focus by a click into the box, then keys; no Return, so nothing is committed yet.
     static void typeWithoutReturn(QComboBox* box, const QString& text)
     {
@@ -30,11 +23,13 @@ protected:
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), text);
     }
+    // SAVE, as a player does it, and the file it wrote.
     QByteArray saved()
     {
-        dialogs->saveNames.push_back(dir.filePath(QStringLiteral("%1.syx").arg(saves++)));
+        const QString name = dir.filePath(QStringLiteral("%1.syx").arg(saves++));
+        dialogs->saveNames.push_back(name);
         window->Page_Connect1->Btn_Save_Action();
-        QFile file(dialogs->filters.isEmpty() ? QString() : dir.filePath(QStringLiteral("%1.syx").arg(saves - 1)));
+        QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QTemporaryDir dir;

@@ -21,15 +21,8 @@ QWidget* focused()
 
 } // namespace
 
-class ShownSwitchPage : public SwitchPage {
+class ShownSwitchPage : public ActiveSwitchPage {
 protected:
-    void SetUp() override
-    {
-        SwitchPage::SetUp();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
     // The order itself, whatever the shown type has disabled (a key release in a title field shows a switch).
     QWidget* tabFrom(QWidget* from)
     {
