@@ -13,7 +13,7 @@ public:
     // The percentage and the bar in one step ("" and 0 when idle), or the percentage alone.
     virtual void setProgress(int value, const QString& percent) = 0;
     virtual void setPercentText(const QString& percent) = 0;
-    // The counter label under the bar; showCounter also makes it visible.
+    // The counter label under the bar; showCounterLabel also makes it visible.
     virtual void setCounterText(const QString& text) = 0;
     virtual void showCounterLabel(const QString& text) = 0;
     // PRESET, SONG/SET, SWITCH and GLOBAL; and OPTION, which a transfer locks as well.

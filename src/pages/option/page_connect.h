@@ -135,7 +135,8 @@ public:
     void EnabledRecall();
     void ControlArea(Integer flag);
 
-    // Saves the status text and shows an activity text; a pending status reset is completed first.
+    // Saves the status text and shows an activity text; what an earlier activity still shows (the
+    // status reset, the copy display) is completed first (core/status_line.h).
     void BeginActivity(const QString& activity);
     // Ends what still shows of an earlier activity: the pending status reset, the copy display.
     void EndPendingStatus();

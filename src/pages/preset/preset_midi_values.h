@@ -17,7 +17,8 @@ using Byte = std::uint8_t;
 
 constexpr int kFirstByte = 42;         // the pedal block, then the messages
 constexpr int kBytes = 66;             // bytes 42-107
-constexpr int kMessageByte = layout::kPresetMessageByte; // message 1
+// Message 1.
+constexpr int kMessageByte = layout::kPresetMessageByte;
 constexpr int kPedalTab = 3;           // any tab above 2 shows the pedal block
 constexpr int kOffRow = 128;           // "OFF" in a list that has it
 using Part = std::array<Byte, kBytes>; // index 0 is record byte 42
