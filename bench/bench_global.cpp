@@ -9,8 +9,8 @@
 
 #include "bench_support.h"
 #include "app/main_window.h"
-#include "core/app_style.h"
-#include "core/look.h"
+#include "widgets/app_style.h"
+#include "widgets/look.h"
 #include "core/module1.h"
 #include "pages/option/page_connect.h"
 #include "pages/global/global_values.h"

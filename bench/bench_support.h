@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "core/app_style.h"
+#include "widgets/app_style.h"
 #include "core/module1.h"
 
 namespace bench {

@@ -15,8 +15,8 @@
 
 #include "bench_support.h"
 #include "app/main_window.h"
-#include "core/app_style.h"
-#include "core/dialogs.h"
+#include "widgets/app_style.h"
+#include "widgets/dialogs.h"
 #include "core/module1.h"
 #include "pages/option/page_connect.h"
 #include "support/sim_device.h"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the image-check fuzz target and its seed maker with clang, makes the seeds and fuzzes
 # for FUZZ_SECONDS (default 60). Exits non-zero when the fuzzer finds a crash.
-# Usage: fuzz/run_fuzz.sh [build folder]   (default /work/main/build-fuzz)
+# Usage: fuzz/run_fuzz.sh [build folder]   (default build-fuzz in the checkout)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-out=${1:-/work/main/build-fuzz}
+out=${1:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 cxx=clang++
 

@@ -17,11 +17,11 @@ run_suite() {
 }
 
 echo "== plain build and tests"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEDITOR_WERROR=ON
 
 echo "== sanitized build and tests"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DEDITOR_SANITIZE=ON
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DEDITOR_SANITIZE=ON -DEDITOR_WERROR=ON
 
 if [ -x fuzz/run_fuzz.sh ]; then
   echo "== fuzz run"

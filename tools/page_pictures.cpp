@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "app/main_window.h"
-#include "core/app_style.h"
-#include "core/dialogs.h"
+#include "widgets/app_style.h"
+#include "widgets/dialogs.h"
 
 namespace {
 

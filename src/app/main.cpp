@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/app_style.h"
+#include "widgets/app_style.h"
 #include "app/main_window.h"
 
 static bool hasDisplay()

@@ -12,11 +12,12 @@
 #include <QSlider>
 #include <QThread>
 
-#include "core/combo_snap.h"
-#include "core/look.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "core/status_line.h"
-#include "core/widgets.h"
+#include "widgets/shapes.h"
 #include "pages/global/page_global.h"
 #include "pages/option/page_connect.h"
 #include "pages/option/window_data.h"

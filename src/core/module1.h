@@ -1,5 +1,6 @@
 #pragma once
 // Module1: every piece of state the pages and the device link share, one instance for the run.
+// The registries of controls are Module1's too; they live with the widgets (widgets/registries.h).
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -7,16 +8,6 @@
 
 #include "core/areas.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPixmap;
-class QProgressBar;
-class QPushButton;
-class Canvas;
-class OvalShape;
-class RoundRect;
 class MidiPortLayer;
 class MidiStream;
 
@@ -103,57 +94,13 @@ extern Integer SwitchPgNr;
 extern Integer SwitchSelectedSw;
 extern Integer SwitchSelectedSwOld;
 
-// Control registries: filled once by the main window's Open event, in a fixed element order.
-extern std::vector<QComboBox*> SelectGlobal_CB;
-extern std::vector<QLabel*> SelectGlobal_LL;
-extern std::vector<QLabel*> SelectGlobal_LLL;
-extern std::vector<QComboBox*> SelectCopy_CB;
-extern std::vector<OvalShape*> SelectSwitch_OV;
-extern std::vector<QLineEdit*> SelectSwTitle_TF;
-extern std::vector<QComboBox*> SelectSwType_CB;
-extern std::vector<QLabel*> SelectSwType_LL;
-extern std::vector<QComboBox*> SelectSwAudio1_CB;
-extern std::vector<QComboBox*> SelectSwAudio2_CB;
-extern std::vector<QLabel*> SelectSwAudio1_LL;
-extern std::vector<QLabel*> SelectSwAudio2_LL;
-extern std::vector<QComboBox*> SelectSwMidi_CB;
-extern std::vector<QLabel*> SelectSwMidi1_LL;
-extern std::vector<QLabel*> SelectSwMidi2_LL;
-extern std::vector<OvalShape*> SelectPreset_OV;
-extern std::vector<QLabel*> SelectPsTitle_LL;
-extern std::vector<QPushButton*> SelectPsMidi_PB;
-extern std::vector<RoundRect*> SelectPsMidi_BR;
-extern std::vector<QLabel*> SelectPsMidi1_LL;
-extern std::vector<QLabel*> SelectPsMidi2_LL;
-extern std::vector<QComboBox*> SelectPsMidi_CB;
-extern std::vector<QComboBox*> SelectPsVol_CB;
-extern std::vector<QPushButton*> SelectOrderBtn;
-extern std::vector<Canvas*> SelectLpLo_CV;
-extern std::vector<Canvas*> SelectLpHi_CV;
-extern std::vector<Canvas*> SelectSgLo_CV;
-extern std::vector<Canvas*> SelectSgHi_CV;
-extern std::vector<Canvas*> SelectIn_CV;
-extern std::vector<QLineEdit*> SelectPssTitle_TF;
-extern std::vector<QListWidget*> SelectPssList_LB;
-extern std::vector<QComboBox*> SelectBpm_CB;
-extern std::vector<QComboBox*> SelectArea_CB;
-
-// Picture registries.
-extern std::vector<const QPixmap*> SelectLpN_IMG;
-extern std::vector<const QPixmap*> SelectLpP_IMG;
-extern std::vector<const QPixmap*> SelectLpC_IMG;
-extern std::vector<const QPixmap*> SelectLpCP_IMG;
-extern std::vector<const QPixmap*> SelectSg_IMG;
-extern std::vector<const QPixmap*> SelectSgP_IMG;
-extern std::vector<const QPixmap*> SelectIN_IMG;
-
-extern QProgressBar* SelectPbar;
-
 // The data areas and frame arrays as the byte layer sees them.
 image::AreaSet dataAreas();
 image::AreaSet frameArrays();
 
-// Puts every global back to its start value (tests call it between cases).
+// Puts every global back to its start value (tests call it between cases), the registries of
+// controls included: the layer that holds state of its own adds a step, run after the model's.
 void reset();
+void addResetStep(void (*step)());
 
 }  // namespace Module1

@@ -1,6 +1,5 @@
+// The layer in use, PortMidi by default: built with the PortMidi adapter, not with the model.
 #include "link/midi_ports.h"
-
-#include "core/module1.h"
 
 namespace {
 std::unique_ptr<MidiPortLayer>& installed()
@@ -19,5 +18,3 @@ MidiPortLayer& midiPorts()
 }
 
 void installMidiPorts(std::unique_ptr<MidiPortLayer> layer) { installed() = std::move(layer); }
-
-void MidiStreamRelease::operator()(MidiStream* stream) const { delete stream; }

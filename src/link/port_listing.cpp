@@ -3,9 +3,8 @@
 #include "core/module1.h"
 #include "link/midi_ports.h"
 
-PortRows ListPorts()
+PortRows ListPorts(MidiPortLayer& ports)
 {
-    MidiPortLayer& ports = midiPorts();
     const std::int64_t count = ports.CountDevices();
     PortRows rows;
     for (std::int64_t id = 0; id < count; ++id) {

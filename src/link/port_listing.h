@@ -7,6 +7,9 @@ struct PortRows {
     QStringList out;
 };
 
-// One row per input-capable and per output-capable device in id order, with each row's device
-// id in MidiInCnt / MidiOutCnt. At most 101 rows per direction, so every row has its map entry.
-PortRows ListPorts();
+class MidiPortLayer;
+
+// One row per input-capable and per output-capable device of ports in id order, with each row's
+// device id in MidiInCnt / MidiOutCnt. At most 101 rows per direction, so every row has its map
+// entry.
+PortRows ListPorts(MidiPortLayer& ports);

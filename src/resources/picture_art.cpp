@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/look.h"
+#include "widgets/look.h"
 
 // Every routing picture carries its signal line through its vertical middle, so neighbouring
 // canvases join up: y 25 on a 36 x 50 loop canvas, y 35 on a 24 x 70 signal canvas. Links

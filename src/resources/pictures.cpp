@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "resources/picture_art.h"
 
 namespace Pictures {

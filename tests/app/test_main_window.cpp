@@ -14,9 +14,9 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "core/app_style.h"
-#include "core/dialogs.h"
-#include "core/widgets.h"
+#include "widgets/app_style.h"
+#include "widgets/dialogs.h"
+#include "widgets/shapes.h"
 #include "pages/option/window_data.h"
 #include "pages/option/page_connect.h"
 #include "pages/global/page_global.h"

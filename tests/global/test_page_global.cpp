@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/combo_snap.h"
-#include "core/look.h"
-#include "core/widgets.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
+#include "widgets/shapes.h"
 #include "pages/option/page_connect.h"
 #include "pages/global/global_values.h"
 #include "pages/global/page_global.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/look.h"
-#include "core/widgets.h"
+#include "widgets/look.h"
+#include "widgets/shapes.h"
 #include "pages/option/window_data.h"
 #include "pages/option/page_connect.h"
 #include "support/app_fixture.h"

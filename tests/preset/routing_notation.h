@@ -97,8 +97,11 @@ inline std::string print(const Grid& g)
     std::string out;
     for (int r = 0; r < routing::kRows; ++r) {
         out += r == 0 ? "main " : " / upper ";
-        for (int c = 0; c < routing::kColumns; ++c)
-            out += (c ? " " : "") + name(g.at(r, c));
+        for (int c = 0; c < routing::kColumns; ++c) {
+            if (c)
+                out += ' ';
+            out += name(g.at(r, c));
+        }
     }
     return out;
 }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "core/widgets.h"
+#include "widgets/shapes.h"
 #include "pages/preset/routing_draw.h"
 #include "preset_fixture.h"
 #include "routing_notation.h"

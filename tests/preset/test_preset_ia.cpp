@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "core/look.h"
-#include "core/widgets.h"
+#include "widgets/look.h"
+#include "widgets/shapes.h"
 #include "preset_fixture.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/look.h"
-#include "core/widgets.h"
+#include "widgets/look.h"
+#include "widgets/shapes.h"
+#include "widgets/title_field.h"
 #include "preset_fixture.h"
 
 namespace {

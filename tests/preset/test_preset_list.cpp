@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "core/widgets.h"
+#include "widgets/shapes.h"
 #include "preset_fixture.h"
 #include "support/data_snapshot.h"
 

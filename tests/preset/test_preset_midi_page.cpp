@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/widgets.h"
+#include "widgets/shapes.h"
 #include "preset_fixture.h"
 #include "support/data_snapshot.h"
 #include "support/user_actions.h"

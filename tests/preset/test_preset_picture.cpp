@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "core/widgets.h"
+#include "widgets/shapes.h"
 #include "preset_fixture.h"
 
 // The page as a player sees it after NEW and PRESET, written beside the test program.

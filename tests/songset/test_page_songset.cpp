@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "core/record_values.h"
-#include "core/widgets.h"
+#include "widgets/shapes.h"
+#include "widgets/title_field.h"
 #include "image/data_image.h"
 #include "pages/option/page_connect.h"
 #include "pages/songset/page_songset.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "core/dialogs.h"
+#include "widgets/dialogs.h"
 
 class DialogScript : public Dialogs::Backend {
 public:

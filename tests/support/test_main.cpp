@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/app_style.h"
-#include "core/dialogs.h"
+#include "widgets/app_style.h"
+#include "widgets/dialogs.h"
 
 namespace {
 // No test may wait on a real dialog: one that is not scripted fails the run at once.

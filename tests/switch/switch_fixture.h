@@ -7,7 +7,8 @@
 #include <cstring>
 
 #include "core/module1.h"
-#include "core/widgets.h"
+#include "widgets/registries.h"
+#include "widgets/shapes.h"
 #include "pages/option/page_connect.h"
 #include "pages/switch/page_switch.h"
 #include "support/app_fixture.h"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "switch_fixture.h"
+#include "widgets/title_field.h"
 
 // Pictures for a person to look at beside the layout; the test only checks they were written.
 TEST_F(SwitchPage, GrabPictures)

@@ -4,14 +4,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/combo_snap.h"
-#include "core/dialogs.h"
+#include "widgets/combo_snap.h"
+#include "widgets/dialogs.h"
 #include "core/host_window.h"
-#include "core/look.h"
+#include "widgets/look.h"
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "core/status_line.h"
-#include "core/timer_switch.h"
-#include "core/widgets.h"
+#include "widgets/timer_switch.h"
+#include "widgets/shapes.h"
 #include "pages/global/global_values.h"
 
 namespace {

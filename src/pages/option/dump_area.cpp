@@ -2,9 +2,10 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "core/combo_snap.h"
+#include "widgets/combo_snap.h"
 #include "core/host_window.h"
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "pages/option/page_connect.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <cstring>
 
-#include "core/dialogs.h"
+#include "widgets/dialogs.h"
 #include "core/host_window.h"
 #include "core/module1.h"
 #include "image/data_image.h"

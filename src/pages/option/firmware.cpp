@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "core/dialogs.h"
+#include "widgets/dialogs.h"
 #include "core/host_window.h"
 #include "core/module1.h"
 #include "link/sysex.h"

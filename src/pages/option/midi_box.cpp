@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "core/combo_snap.h"
+#include "widgets/combo_snap.h"
 #include "core/module1.h"
 #include "core/status_line.h"
 #include "link/midi_ports.h"
@@ -11,7 +11,7 @@
 
 void FillPortLists(QComboBox* midiIn, QComboBox* midiOut)
 {
-    const PortRows rows = ListPorts();
+    const PortRows rows = ListPorts(midiPorts());
     // Through the snap rule's display side, so no row stays remembered from the old list.
     combo::setRows(midiIn, rows.in, -1);
     combo::setRows(midiOut, rows.out, -1);

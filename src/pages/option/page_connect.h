@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/timer_switch.h"
+#include "widgets/timer_switch.h"
 
 class QComboBox;
 class QLabel;

@@ -10,11 +10,11 @@
 #include <QSignalBlocker>
 
 #include "core/areas.h"
-#include "core/combo_snap.h"
+#include "widgets/combo_snap.h"
 #include "core/host_window.h"
-#include "core/look.h"
+#include "widgets/look.h"
 #include "core/module1.h"
-#include "core/widgets.h"
+#include "widgets/shapes.h"
 
 namespace {
 

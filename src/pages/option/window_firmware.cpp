@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "core/look.h"
-#include "core/widgets.h"
+#include "widgets/look.h"
+#include "widgets/shapes.h"
 
 namespace {
 QPointer<Window_Firmware> openWindow;

@@ -13,12 +13,14 @@
 #include <variant>
 #include <vector>
 
-#include "core/combo_snap.h"
-#include "core/list_rows.h"
-#include "core/look.h"
+#include "widgets/combo_snap.h"
+#include "widgets/list_rows.h"
+#include "widgets/look.h"
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "core/record_values.h"
-#include "core/widgets.h"
+#include "widgets/shapes.h"
+#include "widgets/title_field.h"
 #include "pages/preset/preset_values.h"
 #include "pages/songset/songset_values.h"
 

@@ -5,9 +5,10 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "core/combo_snap.h"
-#include "core/look.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "pages/preset/page_preset.h"
 #include "pages/preset/preset_midi_values.h"
 #include "pages/preset/preset_values.h"

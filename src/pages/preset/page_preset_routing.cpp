@@ -3,9 +3,10 @@
 #include <QPushButton>
 #include <QString>
 
-#include "core/dialogs.h"
+#include "widgets/dialogs.h"
 #include "core/module1.h"
-#include "core/widgets.h"
+#include "widgets/registries.h"
+#include "widgets/shapes.h"
 #include "pages/preset/page_preset.h"
 #include "pages/preset/preset_values.h"
 #include "pages/preset/routing_draw.h"

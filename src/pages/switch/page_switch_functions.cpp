@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "core/combo_snap.h"
-#include "core/look.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "pages/switch/page_switch.h"
 #include "pages/switch/switch_functions.h"
 #include "pages/switch/switch_values.h"

@@ -1,4 +1,4 @@
-#include "core/look.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "core/dialogs.h"
+#include "widgets/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "core/app_style.h"
+#include "widgets/app_style.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
 
-#include "core/look.h"
+#include "widgets/look.h"
 
 void applyEditorStyle(QApplication& app)
 {

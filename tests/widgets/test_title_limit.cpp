@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/widgets.h"
+#include "widgets/title_field.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
 #pragma once
 // The few shapes the pages draw themselves: rounded rectangle, oval and picture canvas; and the
-// title fields' limit.
+// white labels every page and window places.
 #include <QColor>
-#include <QValidator>
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QPainter;
 class QPixmap;
 
@@ -80,21 +78,3 @@ private:
 
 // A label in white at fixed geometry, as every page and window uses them.
 QLabel* makeWhiteLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font, Qt::Alignment align);
-
-// Holds a title field to 12 characters of any kind (a surrogate pair is one), as maxLength does
-// for plain ASCII: an insert keeps its first part that fits, a 13th typed character is refused
-// wherever the cursor is. Qt clears the field's undo history when a validator cuts a text.
-class TitleLimit : public QValidator {
-    Q_OBJECT
-public:
-    explicit TitleLimit(QLineEdit* field);
-    State validate(QString& input, int& pos) const override;
-
-private:
-    // The field's text as last accepted: an insert of which nothing fits is refused, not cut
-    // back to it, so the field's undo history stays.
-    mutable QString accepted_;
-};
-
-// The limit all title fields share.
-void limitTitleField(QLineEdit* field);

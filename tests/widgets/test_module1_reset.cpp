@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "link/midi_ports.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "core/module1.h"
+#include "widgets/registries.h"
 #include "resources/pictures.h"
 #include "support/app_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/combo_snap.h"
+#include "widgets/combo_snap.h"
 
 #include <QComboBox>
 #include <QEvent>

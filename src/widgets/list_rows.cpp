@@ -1,4 +1,4 @@
-#include "core/list_rows.h"
+#include "widgets/list_rows.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>

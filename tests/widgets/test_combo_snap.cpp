@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "core/combo_snap.h"
+#include "widgets/combo_snap.h"
 #include "support/user_actions.h"
 
 namespace {
