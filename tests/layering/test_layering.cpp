@@ -150,6 +150,20 @@ std::string joined(const std::vector<std::string>& lines)
     return all;
 }
 
+// One file of a small tree for the check's own tests.
+void writeFile(const fs::path& root, const std::string& rel, const std::string& text)
+{
+    fs::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel) << text;
+}
+
+std::vector<std::string> sortedFaults(const fs::path& root)
+{
+    std::vector<std::string> faults = layeringFaults(root, guiHeaderDirs());
+    std::sort(faults.begin(), faults.end());
+    return faults;
+}
+
 } // namespace
 
 TEST(Layering, NoIncludeRunsUpOrSideways)
@@ -165,10 +179,7 @@ TEST(Layering, EachKindOfFaultIsFound)
 {
     const fs::path root = fs::temp_directory_path() / "layering_check_tree";
     fs::remove_all(root);
-    const auto write = [&root](const std::string& rel, const std::string& text) {
-        fs::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << text;
-    };
+    const auto write = [&root](const std::string& rel, const std::string& text) { writeFile(root, rel, text); };
     write("app/main_window.h", "");
     write("core/module1.h", "");
     write("pages/preset/page_preset.h", "");
@@ -181,8 +192,7 @@ TEST(Layering, EachKindOfFaultIsFound)
     write("resources/art.cpp", "#include \"pages/preset/preset_values.h\"\n");
     write("app/main.cpp", "#include \"pages/preset/page_preset.h\"\n#include \"app/main_window.h\"\n");
 
-    std::vector<std::string> faults = layeringFaults(root, guiHeaderDirs());
-    std::sort(faults.begin(), faults.end());
+    const std::vector<std::string> faults = sortedFaults(root);
     const std::vector<std::string> expected = {
         "core/status.cpp -> pages/preset/preset_values.h: core reaches up",
         "image/viewer.h -> <QWidget>: widget code below the pages",
@@ -201,10 +211,7 @@ TEST(Layering, ModelAndWidgetFaultsAreFound)
 {
     const fs::path root = fs::temp_directory_path() / "layering_model_tree";
     fs::remove_all(root);
-    const auto write = [&root](const std::string& rel, const std::string& text) {
-        fs::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << text;
-    };
+    const auto write = [&root](const std::string& rel, const std::string& text) { writeFile(root, rel, text); };
     write("core/module1.h", "#include <QString>\n#include <QTimer>\n#include <QtCore/QList>\nclass QString;\n"
                             "class QComboBox;\nclass MidiStream;\n");
     write("core/bits.h", "");
@@ -222,8 +229,7 @@ TEST(Layering, ModelAndWidgetFaultsAreFound)
     write("pages/global/global_values.h", "#include \"link/sysex.h\"\n");
     write("pages/switch/switch_functions.cpp", "#include \"resources/pictures.h\"\n");
 
-    std::vector<std::string> faults = layeringFaults(root, guiHeaderDirs());
-    std::sort(faults.begin(), faults.end());
+    const std::vector<std::string> faults = sortedFaults(root);
     const std::vector<std::string> expected = {
         "core/module1.h -> class QComboBox: names a widget type",
         "core/status_line.cpp -> <QColor>: widget code below the pages",
