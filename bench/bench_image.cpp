@@ -5,15 +5,15 @@
 #include <cstring>
 
 #include "bench_support.h"
-#include "image/area_arrays.h"
 #include "core/areas.h"
+#include "image/area_arrays.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
 
 namespace {
 
-using image::Byte;
 using bench::perCall;
+using image::Byte;
 
 image::DataArrays data;
 image::FrameArrays frames;

@@ -10,20 +10,20 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bench_support.h"
 #include "app/main_window.h"
-#include "widgets/app_style.h"
-#include "widgets/combo_snap.h"
-#include "widgets/dialogs.h"
-#include "widgets/look.h"
+#include "bench_support.h"
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "core/record_values.h"
 #include "pages/option/page_connect.h"
 #include "pages/preset/page_preset.h"
 #include "pages/preset/preset_values.h"
 #include "support/dialog_script.h"
 #include "support/test_ports.h"
+#include "widgets/app_style.h"
+#include "widgets/combo_snap.h"
+#include "widgets/dialogs.h"
+#include "widgets/look.h"
+#include "widgets/registries.h"
 
 using bench::perCall;
 

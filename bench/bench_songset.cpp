@@ -9,17 +9,17 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bench_support.h"
 #include "app/main_window.h"
+#include "bench_support.h"
+#include "core/module1.h"
+#include "pages/option/page_connect.h"
+#include "pages/songset/page_songset.h"
+#include "support/test_ports.h"
 #include "widgets/app_style.h"
 #include "widgets/combo_snap.h"
 #include "widgets/dialogs.h"
 #include "widgets/look.h"
-#include "core/module1.h"
 #include "widgets/registries.h"
-#include "pages/option/page_connect.h"
-#include "pages/songset/page_songset.h"
-#include "support/test_ports.h"
 
 namespace {
 

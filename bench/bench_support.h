@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "widgets/app_style.h"
 #include "core/module1.h"
+#include "widgets/app_style.h"
 
 namespace bench {
 
@@ -44,4 +44,4 @@ private:
     QApplication app_;
 };
 
-}  // namespace bench
+} // namespace bench

@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bench_support.h"
 #include "app/main_window.h"
-#include "widgets/app_style.h"
-#include "widgets/look.h"
+#include "bench_support.h"
 #include "core/module1.h"
 #include "pages/option/page_connect.h"
 #include "pages/switch/page_switch.h"
 #include "pages/switch/switch_values.h"
 #include "support/test_ports.h"
+#include "widgets/app_style.h"
+#include "widgets/look.h"
 
 using bench::perCall;
 

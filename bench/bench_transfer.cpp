@@ -13,14 +13,14 @@
 #include <cstdlib>
 #include <functional>
 
-#include "bench_support.h"
 #include "app/main_window.h"
-#include "widgets/app_style.h"
-#include "widgets/dialogs.h"
+#include "bench_support.h"
 #include "core/module1.h"
 #include "pages/option/page_connect.h"
 #include "support/sim_device.h"
 #include "support/test_ports.h"
+#include "widgets/app_style.h"
+#include "widgets/dialogs.h"
 
 namespace {
 

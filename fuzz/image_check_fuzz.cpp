@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "image/area_arrays.h"
 #include "core/areas.h"
+#include "image/area_arrays.h"
 #include "image/data_image.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "image/area_arrays.h"
 #include "core/areas.h"
+#include "image/area_arrays.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
 

@@ -9,8 +9,9 @@ required=(
   libgtest-dev
   fonts-liberation fonts-dejavu-core
 )
-# clang and its fuzzer runtime build the fuzz target; everything else works without them.
-optional=(clang libclang-rt-14-dev)
+# clang and its fuzzer runtime build the fuzz target, clang-format checks the format; everything
+# else works without them.
+optional=(clang libclang-rt-14-dev clang-format)
 
 missing() {
   local p
@@ -32,5 +33,5 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 if [ ${#want[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${want[@]}" >/dev/null ||
-    echo "Optional packages not installed (${want[*]}): the fuzz run will be skipped."
+    echo "Optional packages not installed (${want[*]}): the fuzz run or the format check will be skipped."
 fi

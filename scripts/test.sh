@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test, then does it all again with
+# Installs what is missing, checks the format, builds, runs every test, then does it all again with
 # AddressSanitizer and UndefinedBehaviorSanitizer, builds once more at -O3 (Release), then a
 # bounded fuzz run. Every build treats warnings as errors.
 set -euo pipefail
@@ -9,6 +9,9 @@ scripts/setup.sh
 
 jobs=$(nproc 2>/dev/null || echo 4)
 export QT_QPA_PLATFORM=offscreen
+
+echo "== format check"
+scripts/format.sh --check
 
 run_suite() {
   local dir=$1; shift

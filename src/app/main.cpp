@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "widgets/app_style.h"
 #include "app/main_window.h"
+#include "widgets/app_style.h"
 
 static bool hasDisplay()
 {

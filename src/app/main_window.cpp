@@ -12,12 +12,8 @@
 #include <QSlider>
 #include <QThread>
 
-#include "widgets/combo_snap.h"
-#include "widgets/look.h"
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "core/status_line.h"
-#include "widgets/shapes.h"
 #include "pages/global/page_global.h"
 #include "pages/option/page_connect.h"
 #include "pages/option/window_data.h"
@@ -26,12 +22,16 @@
 #include "pages/songset/page_songset.h"
 #include "pages/switch/page_switch.h"
 #include "resources/pictures.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
+#include "widgets/registries.h"
+#include "widgets/shapes.h"
 
 namespace {
 
 // The controls a page's group lists, element i = member i.
 template <typename Page, typename T, std::size_t N>
-std::vector<T*> members(Page& page, const std::array<T* Page::*, N>& group)
+std::vector<T*> members(Page& page, const std::array<T * Page::*, N>& group)
 {
     std::vector<T*> controls;
     controls.reserve(N);
@@ -62,17 +62,18 @@ RoundRect* tabBar(QWidget* parent, int left)
     return bar;
 }
 
-}  // namespace
+} // namespace
 
-Main::Main() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+Main::Main()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("ZIVIRIVE Editor v1.30"));
     setFixedSize(1195, 800);
 
     // The identity line must fit its 213 pixels, which the wider application font does not do at 13 px.
-    Label_Connect = statusLabel(this, QStringLiteral("Not Connected ..."), {550, 25, 213, 20}, look::arial(13),
-                                Qt::AlignLeft);
+    Label_Connect =
+        statusLabel(this, QStringLiteral("Not Connected ..."), {550, 25, 213, 20}, look::arial(13), Qt::AlignLeft);
     Area_Logo = new Canvas(this, {851, 23, 324, 40});
     Label_Percent = statusLabel(this, QStringLiteral("0 %"), {784, 25, 43, 20}, look::arial(13), Qt::AlignRight);
     Btn_Preset = tabButton(this, "PRESET", {20, 40, 110, 30});
@@ -170,10 +171,13 @@ void Main::Event_Open()
     SelectSwAudio1_CB = {s.ComboBox7, s.ComboBox8, s.ComboBox9, s.ComboBox10};
     SelectSwAudio2_CB = {s.ComboBox11, s.ComboBox12, s.ComboBox13, s.ComboBox14};
     // Element 5r + c is ComboBox(15 + r + 4c): the registry runs along the rows, the names down the columns.
+    // One line per message, one column per box (TYPE, CH, value 1-3).
+    // clang-format off
     SelectSwMidi_CB = {s.ComboBox15, s.ComboBox19, s.ComboBox23, s.ComboBox27, s.ComboBox31,
                        s.ComboBox16, s.ComboBox20, s.ComboBox24, s.ComboBox28, s.ComboBox32,
                        s.ComboBox17, s.ComboBox21, s.ComboBox25, s.ComboBox29, s.ComboBox33,
                        s.ComboBox18, s.ComboBox22, s.ComboBox26, s.ComboBox30, s.ComboBox34};
+    // clang-format on
     SelectSwType_LL = {s.Label1, s.Label2, s.Label3, s.Label4, s.Label5, s.Label6, s.Lb_PageNumber};
     SelectSwAudio1_LL = {s.Label7, s.Label8, s.Label9, s.Label10};
     SelectSwAudio2_LL = {s.Label11, s.Label13, s.Label15, s.Label17, s.Label12, s.Label14, s.Label16, s.Label18};
@@ -185,7 +189,7 @@ void Main::Event_Open()
     // Preset page first, then the SONG/SET page.
     const Page_SongSet& songs = *Page_SongSet1;
     SelectPssTitle_TF = {preset.TF_PresetTitle, songs.TF_SongTitle, songs.TF_SetTitle};
-    SelectPssList_LB = {preset.LB_PresetList, songs.LB_Songlist, songs.LB_PresetInSong, songs.LB_AvPreset,
+    SelectPssList_LB = {preset.LB_PresetList, songs.LB_Songlist,  songs.LB_PresetInSong, songs.LB_AvPreset,
                         songs.LB_Setlist,     songs.LB_SongInSet, songs.LB_AvSong};
     SelectBpm_CB = {preset.CB_BpmPreset, songs.CB_BpmSong};
 
@@ -300,11 +304,21 @@ void Main::switchTab(Tab tab)
     QWidget* pages[] = {Page_Connect1, Page_Preset1, Page_SongSet1, Page_Switch1, Page_Global1};
     QWidget* shown = nullptr;
     switch (tab) {
-    case Tab::Option: shown = Page_Connect1; break;
-    case Tab::Preset: shown = Page_Preset1; break;
-    case Tab::SongSet: shown = Page_SongSet1; break;
-    case Tab::Switch: shown = Page_Switch1; break;
-    case Tab::Global: shown = Page_Global1; break;
+    case Tab::Option:
+        shown = Page_Connect1;
+        break;
+    case Tab::Preset:
+        shown = Page_Preset1;
+        break;
+    case Tab::SongSet:
+        shown = Page_SongSet1;
+        break;
+    case Tab::Switch:
+        shown = Page_Switch1;
+        break;
+    case Tab::Global:
+        shown = Page_Global1;
+        break;
     }
     for (QWidget* page : pages)
         if (page != shown)

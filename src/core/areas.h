@@ -24,11 +24,11 @@ constexpr int kGlobalArea = 5;
 
 struct AreaInfo {
     int type;
-    int records;          // records in the area
-    int recordBytes;      // 128 or 64
-    int framesPerRecord;  // 4 or 2
-    int firstFrame;       // first frame of the area in the image
-    int firstByte;        // first byte of the area in the image
+    int records;         // records in the area
+    int recordBytes;     // 128 or 64
+    int framesPerRecord; // 4 or 2
+    int firstFrame;      // first frame of the area in the image
+    int firstByte;       // first byte of the area in the image
     int lastRecord() const { return records - 1; }
     int frameBytes() const { return framesPerRecord * kFrameBytes; }
 };
@@ -52,4 +52,4 @@ struct RowsRef {
 // One RowsRef per area type.
 using AreaSet = std::array<RowsRef, kAreaCount>;
 
-}  // namespace image
+} // namespace image

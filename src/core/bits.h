@@ -18,4 +18,4 @@ inline Integer NibbleLCapture(Integer value) { return value & ~Integer{240}; }
 // Exchanges the nibbles of the low byte; higher bits are dropped.
 inline Integer Swap(Integer value) { return ((value & 15) << 4) | ((value & 240) >> 4); }
 
-}  // namespace bits
+} // namespace bits

@@ -88,11 +88,7 @@ std::vector<void (*)()>& resetSteps()
 
 void addResetStep(void (*step)()) { resetSteps().push_back(step); }
 
-template <typename T>
-static void zero(T& array)
-{
-    std::memset(&array, 0, sizeof array);
-}
+template <typename T> static void zero(T& array) { std::memset(&array, 0, sizeof array); }
 
 void reset()
 {
@@ -133,9 +129,8 @@ void reset()
     SwitchPgNr = SwitchSelectedSw = 0;
     SwitchSelectedSwOld = 100;
 
-
     for (void (*step)() : resetSteps())
         step();
 }
 
-}  // namespace Module1
+} // namespace Module1

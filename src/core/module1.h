@@ -103,4 +103,4 @@ image::AreaSet frameArrays();
 void reset();
 void addResetStep(void (*step)());
 
-}  // namespace Module1
+} // namespace Module1

@@ -43,4 +43,4 @@ struct FrameArrays {
     }
 };
 
-}  // namespace image
+} // namespace image

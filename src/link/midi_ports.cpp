@@ -7,7 +7,7 @@ std::unique_ptr<MidiPortLayer>& installed()
     static std::unique_ptr<MidiPortLayer> layer;
     return layer;
 }
-}  // namespace
+} // namespace
 
 MidiPortLayer& midiPorts()
 {

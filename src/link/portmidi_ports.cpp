@@ -53,8 +53,8 @@ public:
         close();
         if (!layer_.canOpen(id, false))
             return pmInvalidDeviceId;
-        const PmError err = Pm_OpenOutput(&stream_, static_cast<PmDeviceID>(id), nullptr, bufferSize, nullptr,
-                                          nullptr, latency);
+        const PmError err =
+            Pm_OpenOutput(&stream_, static_cast<PmDeviceID>(id), nullptr, bufferSize, nullptr, nullptr, latency);
         return finishOpen(err);
     }
 
@@ -63,8 +63,7 @@ public:
         close();
         if (!layer_.canOpen(id, true))
             return pmInvalidDeviceId;
-        const PmError err =
-            Pm_OpenInput(&stream_, static_cast<PmDeviceID>(id), nullptr, bufferSize, nullptr, nullptr);
+        const PmError err = Pm_OpenInput(&stream_, static_cast<PmDeviceID>(id), nullptr, bufferSize, nullptr, nullptr);
         return finishOpen(err);
     }
 
@@ -157,6 +156,6 @@ std::optional<MidiDeviceInfo> PortMidiLayer::DeviceInfo(std::int64_t id)
 
 std::unique_ptr<MidiStream> PortMidiLayer::NewStream() { return std::make_unique<StreamImpl>(*this); }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<MidiPortLayer> makePortMidiLayer() { return std::make_unique<PortMidiLayer>(); }

@@ -20,11 +20,11 @@ constexpr int kLoopH = 50;
 constexpr int kSegW = 24;
 constexpr int kSegH = 70;
 
-constexpr double kMid = 35.0;   // signal line of a segment
-constexpr double kLink = 12.0;  // vertical link between the rows
-constexpr double kHalf = 2.0;   // half the spacing of a stereo pair
+constexpr double kMid = 35.0;  // signal line of a segment
+constexpr double kLink = 12.0; // vertical link between the rows
+constexpr double kHalf = 2.0;  // half the spacing of a stereo pair
 constexpr double kLineWidth = 2.0;
-constexpr double kDot = 3.0;  // covers both lines of a stereo pair
+constexpr double kDot = 3.0; // covers both lines of a stereo pair
 
 const QColor kLine = look::rgb(0xC8C8C8);
 const QColor kLineSelected = look::rgb(0xFFFFFF);
@@ -179,8 +179,8 @@ QPixmap drawInput()
     p.drawEllipse(centre, radius, radius);
     p.setFont(look::arial(10, true));
     p.setPen(look::rgb(0xF4F4F4));
-    p.drawText(QRectF(centre.x() - radius, y - radius, 2 * radius, 2 * radius).translated(0, 0.5),
-               Qt::AlignCenter, QStringLiteral("IN"));
+    p.drawText(QRectF(centre.x() - radius, y - radius, 2 * radius, 2 * radius).translated(0, 0.5), Qt::AlignCenter,
+               QStringLiteral("IN"));
     return picture;
 }
 
@@ -188,7 +188,7 @@ QPixmap drawInput()
 
 struct Shape {
     std::vector<QPainterPath> lines;
-    std::vector<QPointF> dots;  // junctions where a link leaves or joins a line
+    std::vector<QPointF> dots; // junctions where a link leaves or joins a line
 };
 
 QPainterPath straight(double y)
@@ -257,48 +257,48 @@ Shape segmentShape(int number)
 {
     Shape s;
     switch (number) {
-    case 0:  // mono line with a link to the upper row: a split, or a join back
+    case 0: // mono line with a link to the upper row: a split, or a join back
         addMono(s);
         s.lines.push_back(linkUp(kLink, kMid));
         s.dots.push_back({kLink, kMid});
         break;
-    case 1:  // a stereo line parting: one side goes on, the other goes up
+    case 1: // a stereo line parting: one side goes on, the other goes up
         s.lines.push_back(fromLeft(kMid - kHalf, kLink));
         s.lines.push_back(fromLeft(kMid + kHalf, kLink));
         s.lines.push_back(toRight(kMid, kLink));
         s.lines.push_back(linkUp(kLink, kMid));
         s.dots.push_back({kLink, kMid});
         break;
-    case 2:  // stereo line going on, a mono link up
-    case 8:  // stereo line going on, a mono link joining from above
+    case 2: // stereo line going on, a mono link up
+    case 8: // stereo line going on, a mono link joining from above
         addStereo(s);
         s.lines.push_back(linkUp(kLink, kMid + kHalf));
         s.dots.push_back({kLink, kMid});
         break;
-    case 3:  // stereo line going on, a stereo link up
+    case 3: // stereo line going on, a stereo link up
         addStereo(s);
         s.lines.push_back(linkUp(kLink - kHalf, kMid - kHalf));
         s.lines.push_back(linkUp(kLink + kHalf, kMid + kHalf));
         break;
-    case 4:  // upper row: from below, on to the right
+    case 4: // upper row: from below, on to the right
         s.lines.push_back(upAndRight(kLink, kMid, 6));
         break;
-    case 5:  // the same in stereo
+    case 5: // the same in stereo
         s.lines.push_back(upAndRight(kLink - kHalf, kMid - kHalf, 8));
         s.lines.push_back(upAndRight(kLink + kHalf, kMid + kHalf, 4));
         break;
-    case 6:  // a mono line and the link from above merge into a stereo line
+    case 6: // a mono line and the link from above merge into a stereo line
         s.lines.push_back(fromLeft(kMid, kLink));
         s.lines.push_back(linkUp(kLink, kMid));
         s.lines.push_back(toRight(kMid - kHalf, kLink));
         s.lines.push_back(toRight(kMid + kHalf, kLink));
         s.dots.push_back({kLink, kMid});
         break;
-    case 9:   // upper row: from the left, down into the main row
-    case 10:  // the same, ending a mix block into VS
+    case 9:  // upper row: from the left, down into the main row
+    case 10: // the same, ending a mix block into VS
         s.lines.push_back(rightAndDown(kMid, kLink, 6));
         break;
-    case 11: {  // a stereo upper line turning down into the mono link of the main row
+    case 11: { // a stereo upper line turning down into the mono link of the main row
         s.lines.push_back(fromLeft(kMid - kHalf, kLink));
         s.lines.push_back(fromLeft(kMid + kHalf, kLink));
         QPainterPath down;
@@ -311,7 +311,7 @@ Shape segmentShape(int number)
     case 13:
         addStereo(s);
         break;
-    case 7:  // never chosen by the display; shown as a plain line
+    case 7: // never chosen by the display; shown as a plain line
     case 12:
     default:
         addMono(s);
@@ -389,10 +389,9 @@ QPixmap drawLogo()
 bool isElement(const QString& element)
 {
     static const QStringList elements = {
-        QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("L4"),
-        QStringLiteral("L5"), QStringLiteral("L6"), QStringLiteral("L7"), QStringLiteral("VL"),
-        QStringLiteral("OL"), QStringLiteral("OR"), QStringLiteral("BM"), QStringLiteral("VA"),
-        QStringLiteral("VB"), QStringLiteral("VS")};
+        QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("L4"), QStringLiteral("L5"),
+        QStringLiteral("L6"), QStringLiteral("L7"), QStringLiteral("VL"), QStringLiteral("OL"), QStringLiteral("OR"),
+        QStringLiteral("BM"), QStringLiteral("VA"), QStringLiteral("VB"), QStringLiteral("VS")};
     return elements.contains(element);
 }
 
@@ -410,7 +409,7 @@ int segmentNumber(const QString& name, int prefixLength)
     return number <= 13 ? number : -1;
 }
 
-}  // namespace
+} // namespace
 
 QPixmap drawPicture(const QString& name)
 {

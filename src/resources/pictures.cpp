@@ -1,12 +1,12 @@
 #include "resources/pictures.h"
 
-#include <map>
 #include <QPixmap>
+#include <map>
 #include <memory>
 
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "resources/picture_art.h"
+#include "widgets/registries.h"
 
 namespace Pictures {
 
@@ -33,7 +33,7 @@ bool isKnown(const QString& name)
     return names.contains(name);
 }
 
-}  // namespace
+} // namespace
 
 const QPixmap* byName(const QString& name)
 {
@@ -55,7 +55,7 @@ int drawCount(const QString& name)
     return it == cache().end() ? 0 : it->second.draws;
 }
 
-#define EDITOR_DEFINE_PICTURE(name) \
+#define EDITOR_DEFINE_PICTURE(name)                                                                                    \
     const QPixmap* name() { return byName(QStringLiteral(#name)); }
 EDITOR_PICTURES(EDITOR_DEFINE_PICTURE)
 #undef EDITOR_DEFINE_PICTURE
@@ -73,4 +73,4 @@ void fillRegistries()
 #undef EDITOR_ITEM
 }
 
-}  // namespace Pictures
+} // namespace Pictures

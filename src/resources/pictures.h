@@ -4,6 +4,8 @@
 
 class QPixmap;
 
+// The registry order lies in these lines: keep them as written.
+// clang-format off
 #define EDITOR_ELEMENT_PICTURES(X, prefix) \
     X(prefix##L1) X(prefix##L2) X(prefix##L3) X(prefix##L4) X(prefix##L5) X(prefix##L6) X(prefix##L7) \
     X(prefix##VL) X(prefix##OL) X(prefix##OR) X(prefix##BM) X(prefix##VA) X(prefix##VB) X(prefix##VS)
@@ -19,6 +21,7 @@ class QPixmap;
     EDITOR_ELEMENT_PICTURES(X, p) EDITOR_ELEMENT_PICTURES(X, c) EDITOR_ELEMENT_PICTURES(X, cp) \
     EDITOR_SEGMENT_PICTURES(X, Sg) X(sg14) EDITOR_SEGMENT_PICTURES(X, SgP)        \
     X(Logo)
+// clang-format on
 
 namespace Pictures {
 
@@ -35,4 +38,4 @@ int drawCount(const QString& name);
 // Fills the seven picture registries in their fixed orders.
 void fillRegistries();
 
-}  // namespace Pictures
+} // namespace Pictures

@@ -98,7 +98,7 @@ SnapState* stateOf(QComboBox* box)
     return new SnapState(box);
 }
 
-}  // namespace
+} // namespace
 
 void makeEditable(QComboBox* box)
 {
@@ -201,4 +201,4 @@ void onChoice(QComboBox* box, std::function<void()> handler)
     });
 }
 
-}  // namespace combo
+} // namespace combo

@@ -41,4 +41,4 @@ void onCommit(QComboBox* box, std::function<void()> store);
 // Pop-up menu: a non-editable box whose handler runs only on the user's choice of another row.
 void onChoice(QComboBox* box, std::function<void()> handler);
 
-}  // namespace combo
+} // namespace combo

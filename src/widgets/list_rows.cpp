@@ -15,4 +15,4 @@ void setRowText(QListWidget* list, int row, const QString& text)
     }
 }
 
-}  // namespace lists
+} // namespace lists

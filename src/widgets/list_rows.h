@@ -9,4 +9,4 @@ namespace lists {
 // has no such row.
 void setRowText(QListWidget* list, int row, const QString& text);
 
-}  // namespace lists
+} // namespace lists

@@ -18,10 +18,7 @@ QFont arial(int pixels, bool bold, bool italic)
     return sized(QFont(QStringLiteral("Liberation Sans")), pixels, bold, italic);
 }
 
-QFont system(int pixels, bool bold)
-{
-    return sized(QApplication::font(), pixels, bold, false);
-}
+QFont system(int pixels, bool bold) { return sized(QApplication::font(), pixels, bold, false); }
 
 QFont mono(int pixels)
 {
@@ -30,4 +27,4 @@ QFont mono(int pixels)
     return sized(font, pixels, false, false);
 }
 
-}  // namespace look
+} // namespace look

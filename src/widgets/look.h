@@ -19,4 +19,4 @@ QFont arial(int pixels, bool bold = false, bool italic = false);
 QFont system(int pixels = 0, bool bold = false);
 QFont mono(int pixels = 0);
 
-}  // namespace look
+} // namespace look

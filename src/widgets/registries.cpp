@@ -98,4 +98,4 @@ void clearRegistries()
 [[maybe_unused]] const bool registered = (addResetStep(&clearRegistries), true);
 } // namespace
 
-}  // namespace Module1
+} // namespace Module1

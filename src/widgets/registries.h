@@ -62,4 +62,4 @@ extern std::vector<const QPixmap*> SelectIN_IMG;
 
 extern QProgressBar* SelectPbar;
 
-}  // namespace Module1
+} // namespace Module1

@@ -52,7 +52,10 @@ RoundRect::RoundRect(QWidget* parent, QRect geometry, QColor fill, QColor border
 {
 }
 
-void RoundRect::drawOutline(QPainter& painter, const QRectF& inside) { painter.drawRoundedRect(inside, radiusX_, radiusY_); }
+void RoundRect::drawOutline(QPainter& painter, const QRectF& inside)
+{
+    painter.drawRoundedRect(inside, radiusX_, radiusY_);
+}
 
 void OvalShape::drawOutline(QPainter& painter, const QRectF& inside) { painter.drawEllipse(inside); }
 

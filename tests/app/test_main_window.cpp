@@ -14,17 +14,17 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "widgets/app_style.h"
-#include "widgets/dialogs.h"
-#include "widgets/shapes.h"
-#include "pages/option/window_data.h"
-#include "pages/option/page_connect.h"
 #include "pages/global/page_global.h"
+#include "pages/option/page_connect.h"
+#include "pages/option/window_data.h"
 #include "pages/preset/page_preset.h"
 #include "pages/songset/page_songset.h"
 #include "pages/switch/page_switch.h"
 #include "resources/pictures.h"
 #include "support/app_fixture.h"
+#include "widgets/app_style.h"
+#include "widgets/dialogs.h"
+#include "widgets/shapes.h"
 
 using StartUp = AppFixture;
 

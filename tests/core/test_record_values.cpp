@@ -17,7 +17,7 @@ std::vector<int> storedTitle(const QString& text, std::array<Byte, 14>& area)
     EXPECT_EQ(area[13], 7);
     return {area.begin() + 1, area.end() - 1};
 }
-}  // namespace
+} // namespace
 
 TEST(Titles, StoreAndShow)
 {
@@ -90,8 +90,8 @@ TEST(TwoByteNumbers, BpmRowsAndCoding)
         Byte hi, lo;
         const char* text;
     };
-    const Case cases[] = {{0, 0, 39, "    GLB"},   {1, 0, 40, "    040"},   {88, 0, 127, "    127"},
-                          {89, 1, 0, "    128"},   {90, 1, 1, "    129"},   {81, 0, 120, "    120"},
+    const Case cases[] = {{0, 0, 39, "    GLB"},  {1, 0, 40, "    040"}, {88, 0, 127, "    127"},
+                          {89, 1, 0, "    128"},  {90, 1, 1, "    129"}, {81, 0, 120, "    120"},
                           {170, 1, 81, "    209"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -111,8 +111,8 @@ TEST(VolumeRows, Texts)
     const QStringList& rows = values::volumeRows();
     ASSERT_EQ(rows.size(), 128);
     const std::pair<int, const char*> cases[] = {
-        {0, "  -48.5 dB"}, {1, "  -48.0 dB"}, {76, "  -10.5 dB"}, {77, "  -10.0 dB"}, {78, "   -9.5 dB"},
-        {95, "   -1.0 dB"}, {96, "   -0.5 dB"}, {97, "      0 dB"}, {98, "   +0.5 dB"}, {99, "   +1.0 dB"},
+        {0, "  -48.5 dB"},   {1, "  -48.0 dB"},   {76, "  -10.5 dB"},  {77, "  -10.0 dB"}, {78, "   -9.5 dB"},
+        {95, "   -1.0 dB"},  {96, "   -0.5 dB"},  {97, "      0 dB"},  {98, "   +0.5 dB"}, {99, "   +1.0 dB"},
         {116, "   +9.5 dB"}, {117, "  +10.0 dB"}, {126, "  +14.5 dB"}, {127, "  +15.0 dB"}};
     for (const auto& [row, text] : cases)
         EXPECT_EQ(rows[row], text) << row;

@@ -16,16 +16,16 @@
 #include <utility>
 #include <vector>
 
+#include "pages/global/global_values.h"
+#include "pages/global/page_global.h"
+#include "pages/option/page_connect.h"
+#include "pages/preset/page_preset.h"
+#include "pages/songset/page_songset.h"
+#include "support/app_fixture.h"
+#include "support/user_actions.h"
 #include "widgets/combo_snap.h"
 #include "widgets/look.h"
 #include "widgets/shapes.h"
-#include "pages/option/page_connect.h"
-#include "pages/global/global_values.h"
-#include "pages/global/page_global.h"
-#include "pages/songset/page_songset.h"
-#include "pages/preset/page_preset.h"
-#include "support/app_fixture.h"
-#include "support/user_actions.h"
 
 namespace {
 

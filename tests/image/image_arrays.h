@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "image/area_arrays.h"
 #include "core/areas.h"
+#include "image/area_arrays.h"
 
 namespace imagetest {
 

@@ -43,8 +43,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
 };
 // How a folder that reaches up is named in a fault.
 const std::map<std::string, std::string> kReachesUp = {
-    {"core", "core reaches up"},        {"image", "image reaches up"},          {"link", "link reaches up"},
-    {"widgets", "widgets reach up"},    {"resources", "resources reach up"},
+    {"core", "core reaches up"},     {"image", "image reaches up"},       {"link", "link reaches up"},
+    {"widgets", "widgets reach up"}, {"resources", "resources reach up"},
 };
 
 bool isValueFile(const std::string& rel)
@@ -108,9 +108,10 @@ std::vector<std::string> layeringFaults(const fs::path& root, const std::vector<
                 continue;
             }
             if (std::regex_search(line, m, systemInclude)) {
-                if (model && isGuiHeader(m[1].str(), guiHeaderDirs))
-                    faults.push_back(rel + " -> <" + m[1].str() + ">: " +
-                                     (isValueFile(rel) ? "widget code in a value file" : "widget code below the pages"));
+                if (model && isGuiHeader(m[1].str(), guiHeaderDirs)) {
+                    const char* why = isValueFile(rel) ? "widget code in a value file" : "widget code below the pages";
+                    faults.push_back(rel + " -> <" + m[1].str() + ">: " + why);
+                }
                 continue;
             }
             if (!std::regex_search(line, m, projectInclude))

@@ -22,7 +22,7 @@ protected:
     static void type(QComboBox* box, const QString& text) { user::type(box, text); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DumpArea, RowsOfEachArea)
 {
@@ -150,8 +150,8 @@ TEST_F(DumpArea, LockAndRelease)
         tab->setEnabled(true);
 
     p.EnabledStore();
-    for (QPushButton* b : {p.Btn_Search, p.Btn_Connect, p.Btn_New, p.Btn_Open, p.Btn_Load, p.Btn_Show,
-                           p.Btn_Firmware, p.Btn_Update, p.Btn_Save, p.Btn_Dump, window->Btn_Option, window->Btn_Preset})
+    for (QPushButton* b : {p.Btn_Search, p.Btn_Connect, p.Btn_New, p.Btn_Open, p.Btn_Load, p.Btn_Show, p.Btn_Firmware,
+                           p.Btn_Update, p.Btn_Save, p.Btn_Dump, window->Btn_Option, window->Btn_Preset})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     for (QComboBox* box : {area(), from(), to()})
         EXPECT_FALSE(box->isEnabled());

@@ -17,8 +17,8 @@
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
 #include "image/image_arrays.h"
-#include "pages/option/page_connect.h"
 #include "pages/global/global_values.h"
+#include "pages/option/page_connect.h"
 #include "support/app_fixture.h"
 #include "support/named_pipe.h"
 

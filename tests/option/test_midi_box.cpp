@@ -14,13 +14,14 @@ class MidiBox : public AppFixture {
 protected:
     void setUpDevices() override
     {
-        ports->setDevices({TestPortLayer::outputOnly("Out"), TestPortLayer::inputOnly("In"), TestPortLayer::both("Both")});
+        ports->setDevices(
+            {TestPortLayer::outputOnly("Out"), TestPortLayer::inputOnly("In"), TestPortLayer::both("Both")});
     }
     Page_Connect& page() { return *window->Page_Connect1; }
     static void choose(QComboBox* box, int row) { user::pick(box, row); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MidiBox, ChoosingBothPortsEnablesConnectAndFirmware)
 {

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "widgets/look.h"
-#include "widgets/shapes.h"
-#include "pages/option/window_data.h"
 #include "pages/option/page_connect.h"
+#include "pages/option/window_data.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"
+#include "widgets/look.h"
+#include "widgets/shapes.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 
 #include "core/areas.h"
 #include "image/data_image.h"
-#include "pages/option/page_connect.h"
 #include "link/sysex.h"
+#include "pages/option/page_connect.h"
 #include "support/app_fixture.h"
 #include "support/data_snapshot.h"
-#include "support/user_actions.h"
 #include "support/sim_device.h"
+#include "support/user_actions.h"
 
 class TransferTest : public AppFixture {
 protected:

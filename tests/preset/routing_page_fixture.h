@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "widgets/shapes.h"
 #include "pages/preset/routing_draw.h"
 #include "preset_fixture.h"
 #include "routing_notation.h"
+#include "widgets/shapes.h"
 
 namespace routingpage {
 

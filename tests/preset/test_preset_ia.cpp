@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <cstring>
 
+#include "preset_fixture.h"
 #include "widgets/look.h"
 #include "widgets/shapes.h"
-#include "preset_fixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "preset_fixture.h"
 #include "widgets/look.h"
 #include "widgets/shapes.h"
 #include "widgets/title_field.h"
-#include "preset_fixture.h"
 
 namespace {
 

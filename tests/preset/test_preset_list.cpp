@@ -13,9 +13,9 @@
 #include <random>
 #include <vector>
 
-#include "widgets/shapes.h"
 #include "preset_fixture.h"
 #include "support/data_snapshot.h"
+#include "widgets/shapes.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "widgets/shapes.h"
 #include "preset_fixture.h"
 #include "support/data_snapshot.h"
 #include "support/user_actions.h"
+#include "widgets/shapes.h"
 
 namespace {
 

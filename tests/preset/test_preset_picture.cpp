@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "widgets/shapes.h"
 #include "preset_fixture.h"
+#include "widgets/shapes.h"
 
 // The page as a player sees it after NEW and PRESET, written beside the test program.
 TEST_F(PresetPage, PictureAfterNewAndPreset)

@@ -3,9 +3,9 @@
 #include <QPixmap>
 
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "resources/pictures.h"
 #include "support/app_fixture.h"
+#include "widgets/registries.h"
 
 // Each name is drawn once and shared; its size is that of the canvases that show it.
 TEST(Pictures, OneSharedObjectPerName)
@@ -14,8 +14,8 @@ TEST(Pictures, OneSharedObjectPerName)
         const char* name;
         QSize size;
     };
-    const Case cases[] = {{"Logo", {324, 40}},  {"nL1", {36, 50}},  {"cpVS", {36, 50}}, {"nEM", {36, 50}},
-                          {"nIN", {36, 50}},    {"Sg00", {24, 70}}, {"sg14", {24, 70}}, {"SgP13", {24, 70}}};
+    const Case cases[] = {{"Logo", {324, 40}}, {"nL1", {36, 50}},  {"cpVS", {36, 50}}, {"nEM", {36, 50}},
+                          {"nIN", {36, 50}},   {"Sg00", {24, 70}}, {"sg14", {24, 70}}, {"SgP13", {24, 70}}};
     for (const Case& c : cases) {
         const QPixmap* first = Pictures::byName(c.name);
         ASSERT_NE(first, nullptr) << c.name;
@@ -56,7 +56,7 @@ TEST_F(PictureRegistries, OrdersAndSharing)
     std::vector<std::string> sg = segments("Sg");
     sg.push_back("sg14");
     const std::pair<const std::vector<const QPixmap*>*, std::vector<std::string>> registries[] = {
-        {&SelectIN_IMG, {"nIN"}},          {&SelectLpN_IMG, lpN},          {&SelectLpP_IMG, family("p")},
+        {&SelectIN_IMG, {"nIN"}},          {&SelectLpN_IMG, lpN},           {&SelectLpP_IMG, family("p")},
         {&SelectLpC_IMG, family("c")},     {&SelectLpCP_IMG, family("cp")}, {&SelectSg_IMG, sg},
         {&SelectSgP_IMG, segments("SgP")},
     };

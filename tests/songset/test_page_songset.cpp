@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "core/record_values.h"
-#include "widgets/shapes.h"
-#include "widgets/title_field.h"
 #include "image/data_image.h"
 #include "pages/option/page_connect.h"
 #include "pages/songset/page_songset.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"
+#include "widgets/registries.h"
+#include "widgets/shapes.h"
+#include "widgets/title_field.h"
 
 namespace {
 

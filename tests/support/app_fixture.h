@@ -6,9 +6,9 @@
 
 #include "app/main_window.h"
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "support/dialog_script.h"
 #include "support/test_ports.h"
+#include "widgets/registries.h"
 
 class AppFixture : public ::testing::Test {
 protected:

@@ -23,7 +23,7 @@ public:
     QString openFileName(const QString& filter) override { fail(filter); }
     QString saveFileName(const QString& filter) override { fail(filter); }
 };
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

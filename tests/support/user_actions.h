@@ -30,4 +30,4 @@ inline QStringList rows(QComboBox* box)
     return all;
 }
 
-}  // namespace user
+} // namespace user

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "core/module1.h"
-#include "widgets/registries.h"
-#include "widgets/shapes.h"
 #include "pages/option/page_connect.h"
 #include "pages/switch/page_switch.h"
 #include "support/app_fixture.h"
 #include "support/user_actions.h"
+#include "widgets/registries.h"
+#include "widgets/shapes.h"
 
 class SwitchPage : public AppFixture {
 protected:

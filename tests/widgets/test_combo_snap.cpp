@@ -6,8 +6,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "widgets/combo_snap.h"
 #include "support/user_actions.h"
+#include "widgets/combo_snap.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct Box {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(ComboSnap, CommitsRunTheStoreOnceAndSnap)
 {
@@ -63,16 +63,20 @@ TEST(ComboSnap, CommitsRunTheStoreOnceAndSnap)
         {"type another row's text", [](Box& b) { user::type(b.box, "B"); }, 1, 2, "B"},
         {"type no row's text", [](Box& b) { user::type(b.box, "x"); }, 1, 0, "A"},
         {"type with a blank", [](Box& b) { user::type(b.box, " B"); }, 1, 0, "A"},
-        {"type, then pick the row shown", [](Box& b) {
+        {"type, then pick the row shown",
+         [](Box& b) {
              QTest::keyClicks(b.box->lineEdit(), "zz");
              user::pick(b.box, 1);
-         }, 1, 1, "b"},
+         },
+         1, 1, "b"},
         {"leave without typing", [](Box& b) { emit b.box->lineEdit()->editingFinished(); }, 0, 1, "b"},
-        {"display drops the typing", [](Box& b) {
+        {"display drops the typing",
+         [](Box& b) {
              QTest::keyClicks(b.box->lineEdit(), "zz");
              combo::show(b.box, 0);
              emit b.box->lineEdit()->editingFinished();
-         }, 0, 0, "A"},
+         },
+         0, 0, "A"},
         {"display outside the list", [](Box& b) { combo::show(b.box, 7); }, 0, -1, ""},
     };
     for (const Case& c : cases) {

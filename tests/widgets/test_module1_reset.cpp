@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "link/midi_ports.h"
+#include "widgets/registries.h"
 
 namespace {
 

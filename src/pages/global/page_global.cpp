@@ -4,16 +4,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/host_window.h"
+#include "core/module1.h"
+#include "core/status_line.h"
+#include "pages/global/global_values.h"
 #include "widgets/combo_snap.h"
 #include "widgets/dialogs.h"
-#include "core/host_window.h"
 #include "widgets/look.h"
-#include "core/module1.h"
 #include "widgets/registries.h"
-#include "core/status_line.h"
-#include "widgets/timer_switch.h"
 #include "widgets/shapes.h"
-#include "pages/global/global_values.h"
+#include "widgets/timer_switch.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "widgets/combo_snap.h"
 #include "core/host_window.h"
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "pages/option/page_connect.h"
+#include "widgets/combo_snap.h"
+#include "widgets/registries.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ bool hasRange(int areaRow)
     return areaRow >= Page_Connect::kAreaPresets && areaRow <= Page_Connect::kAreaSwitchPages;
 }
 
-}  // namespace
+} // namespace
 
 QStringList Page_Connect::areaRangeRows(int areaRow, int first)
 {
@@ -33,10 +33,17 @@ QStringList Page_Connect::areaRangeRows(int areaRow, int first)
         numbered("PRESET ", 640, 3);
         rows << QStringLiteral("GLOBAL PST");
         break;
-    case kAreaSongs: numbered(" SONG ", 480, 3); break;
-    case kAreaSets: numbered("  SET ", 60, 2); break;
-    case kAreaSwitchPages: numbered("  PAGE ", 6, 1); break;
-    default: break;
+    case kAreaSongs:
+        numbered(" SONG ", 480, 3);
+        break;
+    case kAreaSets:
+        numbered("  SET ", 60, 2);
+        break;
+    case kAreaSwitchPages:
+        numbered("  PAGE ", 6, 1);
+        break;
+    default:
+        break;
     }
     return rows;
 }
@@ -93,11 +100,11 @@ namespace {
 // The ten action buttons of the lock, in the order of ControlEnabled.
 std::array<QPushButton*, 10> lockedButtons(Page_Connect& p)
 {
-    return {p.Btn_Search, p.Btn_Connect, p.Btn_New,      p.Btn_Open,   p.Btn_Load,
+    return {p.Btn_Search, p.Btn_Connect,  p.Btn_New,    p.Btn_Open, p.Btn_Load,
             p.Btn_Show,   p.Btn_Firmware, p.Btn_Update, p.Btn_Save, p.Btn_Dump};
 }
 
-}  // namespace
+} // namespace
 
 void Page_Connect::EnabledStore()
 {

@@ -5,12 +5,12 @@
 #include <QSaveFile>
 #include <cstring>
 
-#include "widgets/dialogs.h"
 #include "core/host_window.h"
 #include "core/module1.h"
 #include "image/data_image.h"
 #include "image/factory_defaults.h"
 #include "pages/option/page_connect.h"
+#include "widgets/dialogs.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "widgets/dialogs.h"
 #include "core/host_window.h"
 #include "core/module1.h"
 #include "link/sysex.h"
 #include "pages/option/page_connect.h"
 #include "pages/option/window_firmware.h"
+#include "widgets/dialogs.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "widgets/combo_snap.h"
 #include "core/module1.h"
 #include "core/status_line.h"
 #include "link/midi_ports.h"
 #include "link/port_listing.h"
 #include "pages/option/page_connect.h"
+#include "widgets/combo_snap.h"
 
 void FillPortLists(QComboBox* midiIn, QComboBox* midiOut)
 {

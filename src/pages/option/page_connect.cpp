@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "widgets/combo_snap.h"
 #include "core/host_window.h"
-#include "widgets/look.h"
 #include "core/module1.h"
 #include "core/status_line.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
 #include "widgets/shapes.h"
 
 namespace {
@@ -29,10 +29,18 @@ QLabel* makeLabel(QWidget* page, const char* text, QRect geometry, LabelStyle st
         font = look::arial(14, true);
         align = Qt::AlignLeft | Qt::AlignVCenter;
         break;
-    case LabelStyle::Description: font = look::arial(14, true); break;
-    case LabelStyle::SliderEnd: font = look::system(13); break;
-    case LabelStyle::AreaCaption: font = look::system(); break;
-    case LabelStyle::Tilde: font = look::system(14, true); break;
+    case LabelStyle::Description:
+        font = look::arial(14, true);
+        break;
+    case LabelStyle::SliderEnd:
+        font = look::system(13);
+        break;
+    case LabelStyle::AreaCaption:
+        font = look::system();
+        break;
+    case LabelStyle::Tilde:
+        font = look::system(14, true);
+        break;
     }
     return makeWhiteLabel(page, QString::fromUtf8(text), geometry, font, align);
 }
@@ -58,7 +66,7 @@ QComboBox* makePopup(QWidget* page, QRect geometry)
     return box;
 }
 
-}  // namespace
+} // namespace
 
 Page_Connect::Page_Connect(QWidget* parent)
     : QWidget(parent), FirmwareBuffer(kFirmwareRows), FirmwareRow(kFirmwareRows, 0)
@@ -137,9 +145,9 @@ void Page_Connect::buildControls()
     Lb16 = makeLabel(this, "FIRMWARE UPDATE", {30, 230, 188, 20}, LS::BoxCaption);
 
     // Keyboard focus: MIDI, DATA IN, DATA OUT, FIRMWARE UPDATE.
-    QWidget* order[] = {PMenu_MidiIn, PMenu_MidiOut, Btn_Search, Btn_Connect, Slider1, Btn_Open, Btn_New,
-                        Btn_Load,     Btn_Save,      Btn_Dump,   CB_Area1,    CB_Area2, CB_Area3, Btn_Show,
-                        Btn_Firmware, Btn_Update};
+    QWidget* order[] = {PMenu_MidiIn, PMenu_MidiOut, Btn_Search,   Btn_Connect, Slider1,  Btn_Open,
+                        Btn_New,      Btn_Load,      Btn_Save,     Btn_Dump,    CB_Area1, CB_Area2,
+                        CB_Area3,     Btn_Show,      Btn_Firmware, Btn_Update};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -168,10 +176,7 @@ void Page_Connect::wireHandlers()
     connect(Btn_Update, &QPushButton::clicked, this, [this] { Btn_Update_Action(); });
 }
 
-void Page_Connect::Slider1_ValueChanged()
-{
-    Module1::MidiSpeed = 30 - Slider1->value();
-}
+void Page_Connect::Slider1_ValueChanged() { Module1::MidiSpeed = 30 - Slider1->value(); }
 
 void Page_Connect::BeginActivity(const QString& activity) { status::begin(activity); }
 

@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "core/areas.h"
-#include "widgets/dialogs.h"
 #include "core/host_window.h"
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "core/status_line.h"
 #include "link/midi_ports.h"
 #include "link/sysex.h"
 #include "pages/option/page_connect.h"
+#include "widgets/dialogs.h"
+#include "widgets/registries.h"
 
 namespace {
 

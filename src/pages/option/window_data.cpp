@@ -10,10 +10,10 @@
 #include <QSignalBlocker>
 
 #include "core/areas.h"
-#include "widgets/combo_snap.h"
 #include "core/host_window.h"
-#include "widgets/look.h"
 #include "core/module1.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
 #include "widgets/shapes.h"
 
 namespace {

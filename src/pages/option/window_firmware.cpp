@@ -29,7 +29,7 @@ const Line kLines[] = {
     {"Lb19", 208, 549, 23, "*  Be carefule not to let your PC or MAC go to ' SLEEP '."},
     {"Lb20", 238, 574, 23, "*  MIDI data is sent slowly to avoid errors.  It takes about 5 minutes."},
 };
-}  // namespace
+} // namespace
 
 Window_Firmware::Window_Firmware()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -13,16 +13,16 @@
 #include <variant>
 #include <vector>
 
+#include "core/module1.h"
+#include "core/record_values.h"
+#include "pages/preset/preset_values.h"
+#include "pages/songset/songset_values.h"
 #include "widgets/combo_snap.h"
 #include "widgets/list_rows.h"
 #include "widgets/look.h"
-#include "core/module1.h"
 #include "widgets/registries.h"
-#include "core/record_values.h"
 #include "widgets/shapes.h"
 #include "widgets/title_field.h"
-#include "pages/preset/preset_values.h"
-#include "pages/songset/songset_values.h"
 
 using P = Page_Preset;
 
@@ -391,7 +391,6 @@ QListWidget* listOrNull(std::size_t element)
 {
     return element < Module1::SelectPssList_LB.size() ? Module1::SelectPssList_LB[element] : nullptr;
 }
-
 
 } // namespace
 

@@ -5,13 +5,13 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "widgets/combo_snap.h"
-#include "widgets/look.h"
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "pages/preset/page_preset.h"
 #include "pages/preset/preset_midi_values.h"
 #include "pages/preset/preset_values.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
+#include "widgets/registries.h"
 
 using P = Page_Preset;
 

@@ -3,15 +3,15 @@
 #include <QPushButton>
 #include <QString>
 
-#include "widgets/dialogs.h"
 #include "core/module1.h"
-#include "widgets/registries.h"
-#include "widgets/shapes.h"
 #include "pages/preset/page_preset.h"
 #include "pages/preset/preset_values.h"
 #include "pages/preset/routing_draw.h"
 #include "pages/preset/routing_grid.h"
 #include "resources/pictures.h"
+#include "widgets/dialogs.h"
+#include "widgets/registries.h"
+#include "widgets/shapes.h"
 
 using P = Page_Preset;
 using routing::PictureRef;

@@ -15,8 +15,8 @@ namespace psmidi {
 
 using Byte = std::uint8_t;
 
-constexpr int kFirstByte = 42;         // the pedal block, then the messages
-constexpr int kBytes = 66;             // bytes 42-107
+constexpr int kFirstByte = 42; // the pedal block, then the messages
+constexpr int kBytes = 66;     // bytes 42-107
 // Message 1.
 constexpr int kMessageByte = layout::kPresetMessageByte;
 constexpr int kPedalTab = 3;           // any tab above 2 shows the pedal block
@@ -32,9 +32,9 @@ constexpr int kMsbOff = 4;         // bit of the channel byte: value 1 (MSB, ped
 constexpr int kLsbOff = 5;         // value 2 (LSB, pedal BEG VALUE) OFF
 
 // The list texts.
-const QStringList& typeRows();    // "  NONE", "   PC", "   CC", "  NOTE"
-const QStringList& selectRows();  // " GLOBAL", " PRESET"
-using values::channelRows; // " 01" .. " 16"
+const QStringList& typeRows();   // "  NONE", "   PC", "   CC", "  NOTE"
+const QStringList& selectRows(); // " GLOBAL", " PRESET"
+using values::channelRows;       // " 01" .. " 16"
 
 // The shapes a number or value list can take; read back from the list itself.
 enum class Shape {

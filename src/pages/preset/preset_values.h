@@ -19,7 +19,6 @@ constexpr int kVolumeBByte = 41;
 // "     PRESET 001  :  " (or "     GLOBAL PST  :  ") and the 12 title characters untrimmed.
 QString presetRowText(const Byte* record, int recordNumber);
 
-
 // Colours of the preset list as &hRRGGBB: every cell on the window's background; the selected
 // row's text in that same colour (it stands on the selection highlight), every other row white.
 constexpr unsigned kListCellColour = 0x171717;

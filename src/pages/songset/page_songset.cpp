@@ -8,16 +8,16 @@
 #include <optional>
 #include <variant>
 
+#include "core/module1.h"
+#include "core/record_values.h"
+#include "pages/preset/preset_values.h"
+#include "pages/songset/songset_values.h"
 #include "widgets/combo_snap.h"
 #include "widgets/list_rows.h"
 #include "widgets/look.h"
-#include "core/module1.h"
 #include "widgets/registries.h"
-#include "core/record_values.h"
 #include "widgets/shapes.h"
 #include "widgets/title_field.h"
-#include "pages/preset/preset_values.h"
-#include "pages/songset/songset_values.h"
 
 namespace {
 
@@ -176,7 +176,6 @@ void showRow(QListWidget* list, int row)
     item->setSelected(true);
     list->scrollToItem(item);
 }
-
 
 // A list that already has the rows keeps its items and takes the new texts: the same rows, no
 // duplicates, at a fraction of removing and adding them again.

@@ -11,14 +11,14 @@
 #include <type_traits>
 #include <variant>
 
+#include "core/module1.h"
+#include "core/record_values.h"
+#include "pages/switch/switch_values.h"
 #include "widgets/combo_snap.h"
 #include "widgets/look.h"
-#include "core/module1.h"
 #include "widgets/registries.h"
-#include "core/record_values.h"
 #include "widgets/shapes.h"
 #include "widgets/title_field.h"
-#include "pages/switch/switch_values.h"
 
 namespace {
 

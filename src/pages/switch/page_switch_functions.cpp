@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "widgets/combo_snap.h"
-#include "widgets/look.h"
 #include "core/module1.h"
-#include "widgets/registries.h"
 #include "pages/switch/page_switch.h"
 #include "pages/switch/switch_functions.h"
 #include "pages/switch/switch_values.h"
+#include "widgets/combo_snap.h"
+#include "widgets/look.h"
+#include "widgets/registries.h"
 
 namespace {
 
