@@ -7,25 +7,34 @@ namespace layout {
 
 using Byte = std::uint8_t;
 
-// Preset record: bytes 0-47 audio, IA and pedal, the twelve MIDI messages from 48, the BPM in
-// 110-111 (high 7 bits first), the title from 112.
+// Bytes first to last of a record, both included.
+struct ByteSpan {
+    int first;
+    int last;
+};
+
+// ---- Preset record (128 bytes) ----
+// Bytes 0-47 audio, IA and pedal, the twelve MIDI messages from 48, the BPM in 110-111 (high 7
+// bits first), the title from 112.
 constexpr int kPresetMessageByte = 48;
 constexpr int kPresetBpmByte = 110;
 constexpr int kPresetTitleByte = 112;
-// Song record: twelve slots of four bytes, then the title.
-constexpr int kSongTitleByte = 48;
-// Set-list record: 56 slots of two bytes, then the title.
-constexpr int kSetTitleByte = 112;
-// Switch record: the four audio functions from byte 4, the title from 48. The page-title record
-// holds a 16-byte title area per page.
-constexpr int kSwitchAudioByte = 4;
-constexpr int kSwitchTitleByte = 48;
-constexpr int kPageTitleStride = 16;
-// Global record: the settings are bytes 0-33.
-constexpr int kGlobalSettingBytes = 34;
 
 // The BPM value that follows the global tempo.
 constexpr int kBpmGlobal = 39;
+
+// ---- Song record (64 bytes) ----
+// Twelve slots of four bytes, then the title.
+constexpr int kSongTitleByte = 48;
+
+// ---- Set-list record (128 bytes) ----
+// 56 slots of two bytes, then the title.
+constexpr int kSetTitleByte = 112;
+
+// ---- Switch record (64 bytes) ----
+// The four audio functions from byte 4, the title from 48.
+constexpr int kSwitchAudioByte = 4;
+constexpr int kSwitchTitleByte = 48;
 
 // Switch types (byte 0 of a switch record), in the order of the TYPE list.
 constexpr Byte kSwitchOff = 0;
@@ -45,5 +54,13 @@ constexpr Byte kSwitchVolumeBDown = 13;
 constexpr Byte kSwitchBpmUp = 14;
 constexpr Byte kSwitchBpmDown = 15;
 constexpr int kSwitchTypes = 16;
+
+// ---- Page-title record (128 bytes) ----
+// A 16-byte title area per page.
+constexpr int kPageTitleStride = 16;
+
+// ---- Global record (128 bytes) ----
+// The settings are bytes 0-33.
+constexpr int kGlobalSettingBytes = 34;
 
 } // namespace layout
