@@ -23,11 +23,6 @@ constexpr Byte kPresetHead[kPresetMessageByte] = {
     0,  48, 0,  0,  127, 0,                         // 42-47 expression pedal
 };
 
-constexpr Byte kGlobalHead[kGlobalSettingBytes] = {
-    1, 0, 0, 0, 0, 1, 16, 0, 127, 0, 10, 112, 0, 0, 0, 0,  0, // 0-16
-    0, 2, 0, 0, 0, 0, 0,  2, 0,   0, 0,  1,   4, 3, 1, 31, 0, // 17-33
-};
-
 // 16-character title areas: 12 title characters right-aligned, then 4 blanks.
 constexpr const char* kPresetTitle = "  Preset 000    ";
 constexpr const char* kGlobalPresetTitle = "  Global PST    ";
@@ -175,10 +170,27 @@ void loadPageTitles(const RowsRef& area)
         writeTitle(area.base + kPageTitleStride * p, kPageTitle, p + 1, 1);
 }
 
+// Every global byte not named here is 0, the bytes no setting owns included.
 void loadGlobal(const RowsRef& area)
 {
-    std::memcpy(area.base, kGlobalHead, sizeof kGlobalHead);
-    std::memset(area.base + sizeof kGlobalHead, 0, kAreas[kGlobalArea].recordBytes - sizeof kGlobalHead);
+    Byte* g = area.base;
+    std::memset(g, 0, kAreas[kGlobalArea].recordBytes);
+    g[kGlobalPcOffsetByte] = 1;                               // program changes shown 001-128
+    g[kGlobalXpdlSourceByte] = 1;                             // SWITCH
+    g[kGlobalXpdlChannelByte] = 1 << kGlobalXpdlNumberOffBit; // channel 01, XPDL NUMBER OFF
+    g[kGlobalXpdlMaxByte] = 127;
+    g[kGlobalXpdlRateByte] = 10; // 10 ms
+    // Channel 01; the tempo CC's NUMBER, ON VALUE and OFF VALUE OFF.
+    g[kGlobalTempoChannelByte] =
+        (1 << kGlobalTempoNumberOffBit) | (1 << kGlobalTempoOnValueOffBit) | (1 << kGlobalTempoOffValueOffBit);
+    g[kGlobalClicklessByte] = 2;   // L/R OUTPUTS
+    g[kGlobalIsoSourceByte] = 2;   // OUTPUT.RIGHT
+    g[kGlobalSecondPressByte] = 1; // GLOBAL PRESET
+    g[kGlobalPerBankByte] = 4;     // 4 presets to a bank
+    g[kGlobalMaxPageByte] = 3;     // 4 pages
+    // Bank 160 (row 159), the last of 4 presets to a bank.
+    g[kGlobalMaxBankHighByte] = 159 / 128;
+    g[kGlobalMaxBankLowByte] = 159 % 128;
 }
 
 } // namespace

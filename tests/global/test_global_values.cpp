@@ -18,10 +18,9 @@ struct Record {
     Record()
     {
         bytes.fill(0);
-        for (int i : {17, 26})
-            bytes[i] = 85;
-        for (int i = global::kSettingBytes; i < 128; ++i)
-            bytes[i] = 85;
+        for (const layout::ByteSpan& free : layout::kGlobalFreeBytes)
+            for (int i = free.first; i <= free.last; ++i)
+                bytes[i] = 85;
     }
     Record(std::initializer_list<std::pair<int, int>> set) : Record()
     {
@@ -107,6 +106,42 @@ TEST(GlobalStore, StoreAndDisplayAreInverse)
             }
         }
     }
+}
+
+// The map's free bytes and the settings agree: every row of every setting, from a clear record
+// and from one with every setting bit set, leaves the free bytes and bits 5 and 6 of byte 6 as
+// they were, and every other byte is written by some store.
+TEST(GlobalStore, FreeBytesAreThoseNoStoreWrites)
+{
+    std::array<bool, 128> owned;
+    owned.fill(true);
+    for (const layout::ByteSpan& free : layout::kGlobalFreeBytes)
+        for (int i = free.first; i <= free.last; ++i)
+            owned[i] = false;
+    Record ones;
+    for (int i = 0; i < 128; ++i)
+        if (owned[i])
+            ones.bytes[i] = 127;
+
+    std::array<bool, 128> written{};
+    for (int perBank : {3, 4, 5}) {
+        for (Record start : {Record(), ones}) {
+            start.bytes[29] = static_cast<Byte>(perBank);
+            start.bytes[31] = 0;
+            for (int n = 0; n < global::kSettings; ++n) {
+                for (int row = 0; row < global::settingRowCount(n, perBank); ++row) {
+                    Record record = start;
+                    ASSERT_TRUE(global::storeSetting(record.data(), n, row)) << n << " " << row;
+                    for (int i = 0; i < 128; ++i)
+                        written[i] = written[i] || record.bytes[i] != start.bytes[i];
+                    ASSERT_EQ(record.bytes[6] & layout::kGlobalXpdlKeptBits,
+                              start.bytes[6] & layout::kGlobalXpdlKeptBits)
+                        << n << " " << row;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(written, owned);
 }
 
 TEST(GlobalDisplay, RowsOfStoredBytes)

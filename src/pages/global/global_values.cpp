@@ -29,53 +29,107 @@ QStringList fixed(std::initializer_list<const char*> texts)
     return rows;
 }
 
-// Every list but MAXIMUM BANK's, built once: the texts never change.
-std::array<QStringList, kSettings> buildLists()
+// The option lists, in the row order the stores assume.
+QStringList channelRows() { return numbered("      ", 1, 16, 2); }
+QStringList valueRows() { return numbered("     ", 0, 127, 3); }
+QStringList monoStereoRows() { return fixed({"     MONO", "    STEREO"}); }
+QStringList funcSwitchRows() { return fixed({"   LATCHED", "  MOMENTARY", "  TEMPO SYNC"}); }
+QStringList clockRows() { return fixed({"      OFF", "      ON"}); }
+
+QStringList pcOffsetRows() { return fixed({"       0", "       1"}); }
+QStringList midiInRows() { return channelRows() + fixed({"     OFF"}); }
+QStringList outThruRows() { return fixed({"     OUT", "     THRU"}); }
+QStringList sourceRows() { return fixed({"    PEDAL", "    SWITCH"}); }
+QStringList valueOrOffRows() { return valueRows() + fixed({"     OFF"}); }
+QStringList rateRows() { return numbered("    ", 0, 20, 2, " ms"); }
+QStringList clicklessRows() { return fixed({"     OFF", " VOLUME SEND", " L/R OUTPUTS"}); }
+QStringList isoSourceRows() { return fixed({" VOLUME SEND", "VOLUME RETURN", " OUTPUT.RIGHT"}); }
+QStringList parallelRows() { return fixed({"  SND & RTN", "     SND"}); }
+QStringList operateModeRows() { return fixed({"    PRESET", "     SONG"}) + numbered("    SET ", 1, 60, 2); }
+QStringList secondPressRows() { return fixed({"     NONE", "GLOBAL PRESET", "  LAST PAGE"}); }
+QStringList perBankRows() { return fixed({"       3", "       4", "       5"}); }
+QStringList maxPageRows() { return numbered("       ", 1, 6, 1); }
+QStringList pauseChannelRows() { return fixed({"     OFF"}) + channelRows(); }
+QStringList pauseTimeRows() { return numbered("    ", 0, 50, 2, " ms"); }
+QStringList extSwitchRows() { return fixed({"  EACH PAGE", "   PAGE.1"}); }
+
+// How a setting's row lies in the record.
+enum class Coding {
+    Plain,     // the row in its byte
+    LowNibble, // the row in bits 0-3 of its byte; bits 4-7 kept
+    Flagged,   // the row in its byte; OFF (row 128) sets a flag bit elsewhere and stores 0
+    Offset,    // the row + offset in its byte
+    TwoByte,   // the row in its byte and the next, high 7 bits first
+};
+
+using List = QStringList (*)();
+
+struct Setting {
+    int byte;
+    Coding coding;
+    List list;    // null: MAXIMUM BANK's, which byte 29 builds
+    int flagByte; // Flagged: where the OFF flag lies
+    int flagBit;
+    int offset; // Offset: the value row 0 stores
+};
+
+constexpr Setting plain(int byte, List list) { return {byte, Coding::Plain, list, 0, 0, 0}; }
+constexpr Setting lowNibble(int byte, List list) { return {byte, Coding::LowNibble, list, 0, 0, 0}; }
+constexpr Setting flagged(int byte, int flagByte, int flagBit, List list)
 {
-    const QStringList channels = numbered("      ", 1, 16, 2);
-    const QStringList values = numbered("     ", 0, 127, 3);
-    const QStringList withOff = values + fixed({"     OFF"});
-    const QStringList monoStereo = fixed({"     MONO", "    STEREO"});
-    const QStringList funcSwitch = fixed({"   LATCHED", "  MOMENTARY", "  TEMPO SYNC"});
-    const QStringList clock = fixed({"      OFF", "      ON"});
-
-    std::array<QStringList, kSettings> lists;
-    lists[0] = fixed({"       0", "       1"});
-    lists[1] = channels + fixed({"     OFF"});
-    lists[2] = fixed({"     OUT", "     THRU"});
-    lists[3] = clock;
-    lists[4] = clock;
-    lists[5] = fixed({"    PEDAL", "    SWITCH"});
-    lists[6] = channels;
-    lists[7] = withOff;
-    lists[8] = values;
-    lists[9] = values;
-    lists[10] = numbered("    ", 0, 20, 2, " ms");
-    lists[11] = channels;
-    lists[12] = withOff;
-    lists[13] = withOff;
-    lists[14] = withOff;
-    lists[15] = fixed({"     OFF", " VOLUME SEND", " L/R OUTPUTS"});
-    lists[16] = monoStereo;
-    lists[17] = monoStereo;
-    lists[18] = monoStereo;
-    lists[19] = funcSwitch;
-    lists[20] = funcSwitch;
-    lists[21] = fixed({" VOLUME SEND", "VOLUME RETURN", " OUTPUT.RIGHT"});
-    lists[22] = fixed({"  SND & RTN", "     SND"});
-    lists[23] = fixed({"    PRESET", "     SONG"}) + numbered("    SET ", 1, 60, 2);
-    lists[24] = fixed({"     NONE", "GLOBAL PRESET", "  LAST PAGE"});
-    lists[25] = fixed({"       3", "       4", "       5"});
-    lists[26] = numbered("       ", 1, 6, 1);
-    lists[28] = fixed({"     OFF"}) + channels;
-    lists[29] = numbered("    ", 0, 50, 2, " ms");
-    lists[30] = fixed({"  EACH PAGE", "   PAGE.1"});
-    return lists;
+    return {byte, Coding::Flagged, list, flagByte, flagBit, 0};
 }
+constexpr Setting offset(int byte, int first, List list) { return {byte, Coding::Offset, list, 0, 0, first}; }
+constexpr Setting twoByte(int byte) { return {byte, Coding::TwoByte, nullptr, 0, 0, 0}; }
 
+using namespace layout;
+
+// Setting n is row n, in the order of the page's registry.
+constexpr Setting kRows[kSettings] = {
+    /*  0 */ plain(kGlobalPcOffsetByte, pcOffsetRows),
+    /*  1 */ plain(kGlobalMidiInChannelByte, midiInRows),
+    /*  2 */ plain(kGlobalMidiOutThruByte, outThruRows),
+    /*  3 */ plain(kGlobalClockTxByte, clockRows),
+    /*  4 */ plain(kGlobalClockRxByte, clockRows),
+    /*  5 */ plain(kGlobalXpdlSourceByte, sourceRows),
+    /*  6 */ lowNibble(kGlobalXpdlChannelByte, channelRows),
+    /*  7 */ flagged(kGlobalXpdlNumberByte, kGlobalXpdlChannelByte, kGlobalXpdlNumberOffBit, valueOrOffRows),
+    /*  8 */ plain(kGlobalXpdlMaxByte, valueRows),
+    /*  9 */ plain(kGlobalXpdlMinByte, valueRows),
+    /* 10 */ plain(kGlobalXpdlRateByte, rateRows),
+    /* 11 */ lowNibble(kGlobalTempoChannelByte, channelRows),
+    /* 12 */ flagged(kGlobalTempoNumberByte, kGlobalTempoChannelByte, kGlobalTempoNumberOffBit, valueOrOffRows),
+    /* 13 */ flagged(kGlobalTempoOnValueByte, kGlobalTempoChannelByte, kGlobalTempoOnValueOffBit, valueOrOffRows),
+    /* 14 */ flagged(kGlobalTempoOffValueByte, kGlobalTempoChannelByte, kGlobalTempoOffValueOffBit, valueOrOffRows),
+    /* 15 */ plain(kGlobalClicklessByte, clicklessRows),
+    /* 16 */ plain(kGlobalLoop5ReturnByte, monoStereoRows),
+    /* 17 */ plain(kGlobalLoop6ReturnByte, monoStereoRows),
+    /* 18 */ plain(kGlobalLoop6SendByte, monoStereoRows),
+    /* 19 */ plain(kGlobalFuncSwitch1Byte, funcSwitchRows),
+    /* 20 */ plain(kGlobalFuncSwitch2Byte, funcSwitchRows),
+    /* 21 */ plain(kGlobalIsoSourceByte, isoSourceRows),
+    /* 22 */ plain(kGlobalParallelControlByte, parallelRows),
+    /* 23 */ plain(kGlobalOperateModeByte, operateModeRows),
+    /* 24 */ plain(kGlobalSecondPressByte, secondPressRows),
+    /* 25 */ offset(kGlobalPerBankByte, kGlobalPerBankFirst, perBankRows),
+    /* 26 */ plain(kGlobalMaxPageByte, maxPageRows),
+    /* 27 */ twoByte(kGlobalMaxBankHighByte),
+    /* 28 */ plain(kGlobalPauseChannelByte, pauseChannelRows),
+    /* 29 */ plain(kGlobalPauseTimeByte, pauseTimeRows),
+    /* 30 */ plain(kGlobalExtSwitchByte, extSwitchRows),
+};
+static_assert(kRows[kBankSetting].coding == Coding::TwoByte && kRows[kPerBankSetting].byte == kGlobalPerBankByte);
+
+// Every list but MAXIMUM BANK's, built once: the texts never change.
 const std::array<QStringList, kSettings>& lists()
 {
-    static const std::array<QStringList, kSettings> all = buildLists();
+    static const std::array<QStringList, kSettings> all = [] {
+        std::array<QStringList, kSettings> built;
+        for (int n = 0; n < kSettings; ++n)
+            if (kRows[n].list)
+                built[n] = kRows[n].list();
+        return built;
+    }();
     return all;
 }
 
@@ -90,8 +144,10 @@ const QStringList& bankRows(int perBank)
     return rows;
 }
 
+int perBankOf(const Byte* g) { return g[kGlobalPerBankByte]; }
+
 bool inList(int row, int n, int perBank) { return row >= 0 && row < settingRowCount(n, perBank); }
-int plainRow(int value, int n) { return inList(value, n, 0) ? value : -1; }
+int listedRow(int row, int n, const Byte* g) { return inList(row, n, perBankOf(g)) ? row : -1; }
 
 // A value with an OFF flag: OFF shows as row 128 while the value byte is 0; a flagged value
 // byte other than 0 is on no row.
@@ -102,16 +158,22 @@ int flaggedRow(int value, bool off)
     return value;
 }
 
-struct FlagBit {
-    int byte;
-    int bit;
-};
-
-FlagBit offFlag(int n)
+int shownRow(const Byte* g, int n)
 {
-    if (n == 7)
-        return {6, 4};
-    return {11, n - 8}; // 12, 13, 14: bits 4, 5, 6 of byte 11
+    const Setting& s = kRows[n];
+    switch (s.coding) {
+    case Coding::Plain:
+        return listedRow(g[s.byte], n, g);
+    case Coding::LowNibble:
+        return g[s.byte] & 15;
+    case Coding::Flagged:
+        return flaggedRow(g[s.byte], bits::BitTest(g[s.flagByte], s.flagBit) == 1);
+    case Coding::Offset:
+        return listedRow(g[s.byte] - s.offset, n, g);
+    case Coding::TwoByte:
+        return listedRow(values::twoByteValue(g + s.byte), n, g);
+    }
+    return -1;
 }
 
 } // namespace
@@ -123,32 +185,32 @@ int bankLastRow(int perBank)
     return 639 / perBank;
 }
 
-int bankRow(const Byte* g) { return values::twoByteValue(g + 31); }
+int bankRow(const Byte* g) { return values::twoByteValue(g + kRows[kBankSetting].byte); }
 
 bool clampBank(Byte* g)
 {
-    if (g[29] == 0)
+    if (perBankOf(g) == 0)
         return false;
-    const int last = bankLastRow(g[29]);
+    const int last = bankLastRow(perBankOf(g));
     if (bankRow(g) <= last)
         return false;
-    values::storeTwoByte(g + 31, last);
+    values::storeTwoByte(g + kRows[kBankSetting].byte, last);
     return true;
 }
 
 const QStringList& settingRows(int n, int perBank)
 {
     static const QStringList none;
-    if (n == kBankSetting)
-        return bankRows(perBank);
     if (n < 0 || n >= kSettings)
         return none;
+    if (!kRows[n].list)
+        return bankRows(perBank);
     return lists()[n];
 }
 
 int settingRowCount(int n, int perBank)
 {
-    if (n == kBankSetting)
+    if (n >= 0 && n < kSettings && !kRows[n].list)
         return bankLastRow(perBank) + 1;
     return static_cast<int>(settingRows(n, perBank).size());
 }
@@ -156,93 +218,44 @@ int settingRowCount(int n, int perBank)
 std::array<int, kSettings> displayRows(const Byte* g)
 {
     std::array<int, kSettings> rows{};
-    for (int n = 0; n <= 5; ++n)
-        rows[n] = plainRow(g[n], n);
-    rows[6] = g[6] & 15;
-    rows[7] = flaggedRow(g[7], bits::BitTest(g[6], 4) == 1);
-    for (int n = 8; n <= 10; ++n)
-        rows[n] = plainRow(g[n], n);
-    rows[11] = g[11] & 15;
-    for (int n = 12; n <= 14; ++n)
-        rows[n] = flaggedRow(g[n], bits::BitTest(g[11], n - 8) == 1);
-    rows[28] = plainRow(g[15], 28);
-    rows[29] = plainRow(g[16], 29);
-    for (int n = 15; n <= 22; ++n)
-        rows[n] = plainRow(g[n + 3], n);
-    rows[23] = plainRow(g[27], 23);
-    rows[24] = plainRow(g[28], 24);
-    rows[25] = plainRow(g[29] - 3, 25);
-    rows[26] = plainRow(g[30], 26);
-    rows[27] = inList(bankRow(g), kBankSetting, g[29]) ? bankRow(g) : -1;
-    rows[30] = plainRow(g[33], 30);
+    for (int n = 0; n < kSettings; ++n)
+        rows[n] = shownRow(g, n);
     return rows;
 }
 
 bool storeSetting(Byte* g, int n, int row)
 {
-    if (n < 0 || n >= kSettings || !inList(row, n, g[29]))
+    if (n < 0 || n >= kSettings || !inList(row, n, perBankOf(g)))
         return false;
-    const auto byte = [](int value) { return static_cast<Byte>(value); };
-    switch (n) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-    case 10:
-        g[n] = byte(row);
+    const auto byte = [](bits::Integer value) { return static_cast<Byte>(value); };
+    const Setting& s = kRows[n];
+    switch (s.coding) {
+    case Coding::Plain:
+        g[s.byte] = byte(row);
         break;
-    case 6:
-    case 11:
-        g[n] = byte(row + bits::NibbleHCapture(g[n]));
+    case Coding::LowNibble:
+        g[s.byte] = byte(row + bits::NibbleHCapture(g[s.byte]));
         break;
-    case 7:
-    case 12:
-    case 13:
-    case 14: {
-        const FlagBit flag = offFlag(n);
+    case Coding::Flagged:
+        // The flag byte first; its other bits stay.
         if (row > 127) {
-            g[flag.byte] = byte(bits::BitSet(g[flag.byte], flag.bit));
-            g[n] = byte(row - kOffRow);
+            g[s.flagByte] = byte(bits::BitSet(g[s.flagByte], s.flagBit));
+            g[s.byte] = byte(row - kOffRow);
         } else {
-            g[flag.byte] = byte(bits::BitClear(g[flag.byte], flag.bit));
-            g[n] = byte(row);
+            g[s.flagByte] = byte(bits::BitClear(g[s.flagByte], s.flagBit));
+            g[s.byte] = byte(row);
         }
         break;
+    case Coding::Offset:
+        g[s.byte] = byte(row + s.offset);
+        break;
+    case Coding::TwoByte:
+        values::storeTwoByte(g + s.byte, row);
+        break;
     }
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-        g[n + 3] = byte(row);
-        break;
-    case 23:
-    case 24:
-    case 26:
-        g[n + 4] = byte(row);
-        break;
-    case kPerBankSetting:
-        g[29] = byte(row + 3);
+    // The bank stays inside the list the new presets per bank build.
+    if (n == kPerBankSetting)
         clampBank(g);
-        break;
-    case kBankSetting:
-        values::storeTwoByte(g + 31, row);
-        break;
-    case 28:
-    case 29:
-        g[n - 13] = byte(row);
-        break;
-    case 30:
-        g[33] = byte(row);
-        break;
-    }
     return true;
 }
 

@@ -308,7 +308,8 @@ void Page_Global::ChangedGlobalCB(Integer n)
         return;
     if (n == global::kPerBankSetting) {
         // The bank list follows the presets per bank; the store has kept the bank inside it.
-        combo::setRows(SelectGlobal_CB[global::kBankSetting], global::settingRows(global::kBankSetting, DataGlobal[29]),
+        combo::setRows(SelectGlobal_CB[global::kBankSetting],
+                       global::settingRows(global::kBankSetting, DataGlobal[layout::kGlobalPerBankByte]),
                        global::bankRow(DataGlobal));
     }
     if (n == global::kXpdlSource)
@@ -324,7 +325,7 @@ void Page_Global::FillGlobalControls()
         return;
     global::clampBank(DataGlobal);
     for (int n = 0; n < global::kSettings; ++n)
-        combo::setRows(SelectGlobal_CB[n], global::settingRows(n, DataGlobal[29]), -1);
+        combo::setRows(SelectGlobal_CB[n], global::settingRows(n, DataGlobal[layout::kGlobalPerBankByte]), -1);
     for (int k = 0; k < global::kCopyBoxes; ++k)
         combo::setRows(SelectCopy_CB[k], global::copyRows(k), -1);
 }
