@@ -1,6 +1,7 @@
 #pragma once
-// Where the named bytes of each record lie and what a switch record's type byte holds: plain
-// constants without Qt, shared by the byte layer (factory defaults) and the pages' value rules.
+// Where every byte and bit field of each record lies, which bytes belong to no field, and what a
+// switch record's type byte holds: plain constants without Qt, shared by the byte layer (factory
+// defaults) and the pages' value rules.
 #include <cstdint>
 
 namespace layout {
@@ -13,28 +14,228 @@ struct ByteSpan {
     int last;
 };
 
-// ---- Preset record (128 bytes) ----
-// Bytes 0-47 audio, IA and pedal, the twelve MIDI messages from 48, the BPM in 110-111 (high 7
-// bits first), the title from 112.
-constexpr int kPresetMessageByte = 48;
-constexpr int kPresetBpmByte = 110;
-constexpr int kPresetTitleByte = 112;
+// One bit of one byte of a record.
+struct BitPlace {
+    int byte;
+    int bit;
+};
 
-// The BPM value that follows the global tempo.
+// ---- Shared by several records ----
+
+// Every record byte holds 0-127.
+constexpr Byte kSevenBits = 0x7F;
+
+// A two-byte number (BPM, preset or song number): value = high byte x 128 + low byte.
+constexpr int kHighByte = 0;
+constexpr int kLowByte = 1;
+
+// A title area of 16 bytes: the 12 title characters right-aligned with leading blanks, then four
+// bytes of no field (blanks after NEW).
+constexpr int kTitleAreaBytes = 16;
+constexpr int kTitleChars = 12;
+// The bytes of no field behind the title of the area at titleByte.
+constexpr ByteSpan titleTail(int titleByte) { return {titleByte + kTitleChars, titleByte + kTitleAreaBytes - 1}; }
+
+// A MIDI message of a preset or a switch starts with its type and its channel byte.
+constexpr int kMessageType = 0;
+constexpr int kMessageChannel = 1;
+// Message types, in the order of the message TYPE lists.
+constexpr Byte kMessageNone = 0;
+constexpr Byte kMessagePc = 1;
+constexpr Byte kMessageCc = 2;
+constexpr Byte kMessageNote = 3;
+// The channel (0-15 for channels 1-16) in bits 0-3 of a channel byte; bits 4 and 5 carry the
+// OFF flags where the message has them.
+constexpr Byte kChannelMask = 0x0F;
+
+// ---- Preset record (128 bytes) ----
+// Presets 1-640 and the global preset.
+constexpr int kPresetBytes = 128;
+
+// Bytes 0-11, the IA states: two bytes per switch page. Switch s (0-9) of page p (0-5) is bit s
+// of byte 2p for s 0-6 and bit s - 7 of byte 2p + 1 for s 7-9; a set bit is on.
+constexpr int kPresetIaByte = 0;
+constexpr int kPresetIaPages = 6;
+constexpr int kPresetIaBytesPerPage = 2;
+constexpr int kPresetIaBytes = kPresetIaPages * kPresetIaBytesPerPage;
+constexpr int kPresetIaFirstByteSwitches = 7;
+constexpr BitPlace presetIaBit(int page, int sw)
+{
+    const int first = kPresetIaByte + kPresetIaBytesPerPage * page;
+    return sw < kPresetIaFirstByteSwitches ? BitPlace{first, sw} : BitPlace{first + 1, sw - kPresetIaFirstByteSwitches};
+}
+// The bits the switches own; bit 7 of a page's first byte and bits 3-7 of its second belong to none.
+constexpr Byte kPresetIaFirstByteBits = 0x7F;
+constexpr Byte kPresetIaSecondByteBits = 0x07;
+
+// Bytes 12-15: no field.
+
+// Bytes 16-39, the routing grid: two rows of twelve cells, row 0 the main row, row 1 the upper
+// row; cell (r, c) is byte 16 + 12r + c. Column 11 is stored but never drawn.
+constexpr int kPresetRoutingByte = 16;
+constexpr int kPresetRoutingRows = 2;
+constexpr int kPresetRoutingColumns = 12;
+constexpr int kPresetRoutingCells = kPresetRoutingRows * kPresetRoutingColumns;
+constexpr int presetRoutingByte(int row, int column)
+{
+    return kPresetRoutingByte + kPresetRoutingColumns * row + column;
+}
+// A routing cell: the element id in bits 0-3; the split mark (bit 4) and the mix mark (bit 5) on
+// the main cell of a block's first column and the upper cell of its last; the carry-over mark
+// (bit 6) on an element. Bit 7 is never set.
+constexpr Byte kRoutingIdMask = 0x0F;
+constexpr int kRoutingSplitBit = 4;
+constexpr int kRoutingMixBit = 5;
+constexpr int kRoutingCarryBit = 6;
+constexpr Byte kRoutingSplitMark = 1 << kRoutingSplitBit;
+constexpr Byte kRoutingMixMark = 1 << kRoutingMixBit;
+constexpr Byte kRoutingCarryMark = 1 << kRoutingCarryBit;
+
+// Bytes 40 and 41, volumes A and B: the row 0-127 of the volume list (97 is 0 dB).
+constexpr int kPresetVolumeAByte = 40;
+constexpr int kPresetVolumeBByte = 41;
+
+// Bytes 42-47, the expression pedal (the XPDL tab), at these offsets from byte 42.
+constexpr int kPresetPedalByte = 42;
+constexpr int kPedalBytes = 6;
+constexpr int kPedalSelect = 0;      // 0 GLOBAL, 1 PRESET
+constexpr int kPedalChannel = 1;     // channel in bits 0-3, the two OFF flags below
+constexpr int kPedalCc = 2;          // CC#, 0 while OFF
+constexpr int kPedalBegin = 3;       // BEG VALUE, 0 while OFF
+constexpr int kPedalMax = 4;         // MAX VALUE
+constexpr int kPedalMin = 5;         // MIN VALUE
+constexpr int kPedalCcOffBit = 4;    // of the channel byte
+constexpr int kPedalBeginOffBit = 5; // of the channel byte
+
+// Bytes 48-107, the twelve MIDI messages MIDI.01-MIDI.12 of five bytes; message n (0-11) from
+// byte 48 + 5n. Behind the type and the channel byte:
+constexpr int kPresetMessageByte = 48;
+constexpr int kPresetMessages = 12;
+constexpr int kPresetMessageBytes = 5;
+constexpr int presetMessageByte(int n) { return kPresetMessageByte + kPresetMessageBytes * n; }
+constexpr int kPresetMessageNumber = 2; // PC#, CC# or NT#
+constexpr int kPresetMessageValue1 = 3; // MSB, VALUE or VELOCITY
+constexpr int kPresetMessageValue2 = 4; // LSB; 0 in CC and NOTE messages
+// A PC message's OFF flags in its channel byte: value 1 (MSB) and value 2 (LSB), each value 0
+// while its flag is set. Other types keep no flags there.
+constexpr int kPresetMsbOffBit = 4;
+constexpr int kPresetLsbOffBit = 5;
+
+// Bytes 108-109: no field.
+
+// Bytes 110-111, the BPM as a two-byte number: 39 follows the global tempo, 40-209 are BPM.
+constexpr int kPresetBpmByte = 110;
 constexpr int kBpmGlobal = 39;
 
+// Bytes 112-127, the title area.
+constexpr int kPresetTitleByte = 112;
+
+// The bytes no field owns.
+inline constexpr ByteSpan kPresetFreeBytes[] = {
+    {kPresetIaByte + kPresetIaBytes, kPresetRoutingByte - 1},
+    {presetMessageByte(kPresetMessages), kPresetBpmByte - 1},
+    titleTail(kPresetTitleByte),
+};
+
 // ---- Song record (64 bytes) ----
-// Twelve slots of four bytes, then the title.
+constexpr int kSongBytes = 64;
+
+// Bytes 0-47, twelve slots of four bytes; slot k from byte 4k holds a preset number (a preset
+// row) and the tempo (BPM coding), both two-byte numbers. The SONG/SET page shows slots 0-4.
+constexpr int kSongSlotByte = 0;
+constexpr int kSongSlots = 12;
+constexpr int kSongSlotBytes = 4;
+constexpr int songSlotByte(int k) { return kSongSlotByte + kSongSlotBytes * k; }
+constexpr int kSongSlotPreset = 0;
+constexpr int kSongSlotTempo = 2;
+
+// Bytes 48-63, the title area.
 constexpr int kSongTitleByte = 48;
 
+inline constexpr ByteSpan kSongFreeBytes[] = {titleTail(kSongTitleByte)};
+
 // ---- Set-list record (128 bytes) ----
-// 56 slots of two bytes, then the title.
+constexpr int kSetBytes = 128;
+
+// Bytes 0-111, 56 slots of a two-byte song number; slot m from byte 2m. The SONG/SET page shows
+// slots 0-47.
+constexpr int kSetSlotByte = 0;
+constexpr int kSetSlots = 56;
+constexpr int kSetSlotBytes = 2;
+constexpr int setSlotByte(int m) { return kSetSlotByte + kSetSlotBytes * m; }
+
+// Bytes 112-127, the title area.
 constexpr int kSetTitleByte = 112;
 
+inline constexpr ByteSpan kSetFreeBytes[] = {titleTail(kSetTitleByte)};
+
 // ---- Switch record (64 bytes) ----
-// The four audio functions from byte 4, the title from 48.
+// Record 10p + s is switch s (0-9) of switch page p (0-5).
+constexpr int kSwitchBytes = 64;
+
+// Byte 0, the switch type (below).
+constexpr int kSwitchTypeByte = 0;
+
+// Byte 1, the type parameter. PRESET: the preset slot 0-4, the whole byte. IA: the bits below;
+// bits 3, 4 and 7 belong to no field. Other types: none.
+constexpr int kSwitchParameterByte = 1;
+constexpr int kSwitchMomentaryBit = 0; // SWITCH.FUNC: clear LATCHED, set MOMENTARY
+constexpr int kSwitchClearBit = 1;     // CHANGE: CLR/PRESET; neither bit LINK/PRESET
+constexpr int kSwitchNoChangeBit = 2;  // CHANGE: N.C/PRESET, read before bit 1
+constexpr int kSwitchGroupLowBit = 5;  // GROUP: 2 x bit 6 + bit 5, 0 NO GROUP
+constexpr int kSwitchGroupHighBit = 6;
+
+// Byte 2, MIDI IN of an IA switch: 0 none, 1 control change 40 + record.
+constexpr int kSwitchMidiInByte = 2;
+constexpr int kSwitchMidiInFirstCc = 40;
+
+// Byte 3, the LED colour.
+constexpr int kSwitchLedByte = 3;
+constexpr Byte kLedNone = 0;
+constexpr Byte kLedBlue = 1;
+constexpr Byte kLedRed = 2;
+constexpr Byte kLedPurple = 3;
+
+// Bytes 4-7, audio functions 1-4: the target (the LOOP row) in bits 0-5, the polarity in bit 6
+// (set REVERSE).
 constexpr int kSwitchAudioByte = 4;
+constexpr int kSwitchAudioFunctions = 4;
+constexpr Byte kSwitchTargetMask = 0x3F;
+constexpr int kSwitchPolarityBit = 6;
+constexpr Byte kSwitchReverse = 1 << kSwitchPolarityBit;
+
+// Bytes 8-39, the four MIDI messages MIDI.1-MIDI.4 of eight bytes; message k (0-3) from byte
+// 8 + 8k. Behind the type and the channel byte, three values; bytes +5 to +7 belong to no field.
+constexpr int kSwitchMessageByte = 8;
+constexpr int kSwitchMessages = 4;
+constexpr int kSwitchMessageBytes = 8;
+constexpr int switchMessageByte(int k) { return kSwitchMessageByte + kSwitchMessageBytes * k; }
+constexpr int kSwitchMessageValue1 = 2;
+constexpr int kSwitchMessageValue2 = 3; // 0 while OFF
+constexpr int kSwitchMessageValue3 = 4; // 0 while OFF
+constexpr int kSwitchMessageUsedBytes = 5;
+// The OFF flags of values 2 and 3 in the channel byte, of every message type.
+constexpr int kSwitchValue2OffBit = 4;
+constexpr int kSwitchValue3OffBit = 5;
+constexpr ByteSpan switchMessageTail(int k)
+{
+    return {switchMessageByte(k) + kSwitchMessageUsedBytes, switchMessageByte(k + 1) - 1};
+}
+
+// Bytes 40-47: no field.
+
+// Bytes 48-63, the title area.
 constexpr int kSwitchTitleByte = 48;
+
+// The bytes no field owns; a type store clears all of them but the title's tail.
+inline constexpr ByteSpan kSwitchFreeBytes[] = {
+    switchMessageTail(0),
+    switchMessageTail(1),
+    switchMessageTail(2),
+    switchMessageTail(3),
+    {switchMessageByte(kSwitchMessages), kSwitchTitleByte - 1},
+    titleTail(kSwitchTitleByte),
+};
 
 // Switch types (byte 0 of a switch record), in the order of the TYPE list.
 constexpr Byte kSwitchOff = 0;
@@ -56,8 +257,18 @@ constexpr Byte kSwitchBpmDown = 15;
 constexpr int kSwitchTypes = 16;
 
 // ---- Page-title record (128 bytes) ----
-// A 16-byte title area per page.
-constexpr int kPageTitleStride = 16;
+// Eight title areas, page p's from byte 16p. The switch pages show areas 0-5; areas 6 and 7
+// (bytes 96-127) hold titles after NEW that no page shows.
+constexpr int kPageTitleBytes = 128;
+constexpr int kPageTitleAreas = 8;
+constexpr int kPageTitlePages = 6;
+constexpr int kPageTitleStride = kTitleAreaBytes;
+constexpr int pageTitleByte(int page) { return kPageTitleStride * page; }
+
+inline constexpr ByteSpan kPageTitleFreeBytes[] = {
+    titleTail(pageTitleByte(0)), titleTail(pageTitleByte(1)), titleTail(pageTitleByte(2)), titleTail(pageTitleByte(3)),
+    titleTail(pageTitleByte(4)), titleTail(pageTitleByte(5)), titleTail(pageTitleByte(6)), titleTail(pageTitleByte(7)),
+};
 
 // ---- Global record (128 bytes) ----
 // The settings are bytes 0-33; bytes 17, 26 and 34-127 belong to none.

@@ -12,7 +12,7 @@ namespace values {
 
 using Byte = std::uint8_t;
 
-constexpr int kTitleBytes = 12;
+constexpr int kTitleBytes = layout::kTitleChars;
 
 // Characters as titles count them: code points, a surrogate pair is one.
 qsizetype titleCharacters(QStringView text);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/module1.h"
+#include "core/record_layout.h"
 #include "core/record_values.h"
 #include "pages/preset/preset_values.h"
 #include "pages/songset/songset_values.h"
@@ -622,9 +623,10 @@ void Page_Preset::DisplaySwitchTitle(Integer page)
     if (!validPage(page))
         return;
     SelectPsTitle_LL[11]->setText(preset::pageNumberText(static_cast<int>(page)));
-    SelectPsTitle_LL[10]->setText(values::titleText(DataPageTitle + 16 * page));
+    SelectPsTitle_LL[10]->setText(values::titleText(DataPageTitle + layout::pageTitleByte(static_cast<int>(page))));
     for (int s = 0; s < preset::kSwitchesPerPage; ++s)
-        SelectPsTitle_LL[s]->setText(values::titleText(DataSwitch[preset::kSwitchesPerPage * page + s] + 48));
+        SelectPsTitle_LL[s]->setText(
+            values::titleText(DataSwitch[preset::kSwitchesPerPage * page + s] + layout::kSwitchTitleByte));
 }
 
 void Page_Preset::DisplaySwitchLed(Integer page)

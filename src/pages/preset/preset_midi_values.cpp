@@ -6,8 +6,10 @@ namespace psmidi {
 
 namespace {
 
-constexpr int kPedal = 0; // index of byte 42 in a Part
-constexpr Byte kPedalMax = 127;
+using namespace layout;
+
+constexpr int kPedal = kPresetPedalByte - kFirstByte; // where byte 42 lies in the bytes a store edits
+constexpr Byte kPedalMaxValue = 127;
 
 QStringList numbers(int first, int last)
 {
@@ -55,36 +57,39 @@ Shape numberListFor(int type, int pcOffset) { return pcOffset == 1 && type == kP
 void storeMessage(Store& s, int at, int column, int picked, int pcOffset)
 {
     Byte* m = s.bytes.data() + at;
+    Byte& type = m[kMessageType];
+    Byte& channel = m[kMessageChannel];
     switch (column) {
     case 0:
         if (picked < 0 || picked >= typeRows().size())
             return;
-        m[0] = static_cast<Byte>(picked);
-        m[1] = m[2] = m[3] = m[4] = 0;
-        if (m[0] == kPc)
-            m[1] = kResetChannel;
+        type = static_cast<Byte>(picked);
+        channel = m[kPresetMessageNumber] = m[kPresetMessageValue1] = m[kPresetMessageValue2] = 0;
+        if (type == kPc)
+            channel = kResetChannel;
         s.typeStored = true;
-        s.numberList = numberListFor(m[0], pcOffset);
-        if (m[0] == kPc)
+        s.numberList = numberListFor(type, pcOffset);
+        if (type == kPc)
             s.value1List = s.value2List = Shape::ZeroOff;
-        else if (m[0] == kCc || m[0] == kNote)
+        else if (type == kCc || type == kNote)
             s.value1List = s.value2List = Shape::Zero;
         return;
     case 1:
         if (isChannel(picked))
-            m[1] = m[0] == kPc ? channelKeepingFlags(m[1], picked) : static_cast<Byte>(picked);
+            channel = type == kPc ? channelKeepingFlags(channel, picked) : static_cast<Byte>(picked);
         return;
     case 2:
         if (isNumber(picked))
-            m[2] = static_cast<Byte>(picked);
+            m[kPresetMessageNumber] = static_cast<Byte>(picked);
         return;
     case 3:
     case 4: {
         const int flag = column == 3 ? kMsbOff : kLsbOff;
-        if (m[0] == kPc)
-            storeWithOff(m[column], m[1], flag, picked);
+        Byte& value = m[column == 3 ? kPresetMessageValue1 : kPresetMessageValue2];
+        if (type == kPc)
+            storeWithOff(value, channel, flag, picked);
         else if (isNumber(picked))
-            m[column] = static_cast<Byte>(picked);
+            value = static_cast<Byte>(picked);
         return;
     }
     default:
@@ -99,26 +104,26 @@ void storePedal(Store& s, int row, int column, int picked)
     case 0:
         if (picked < 0 || picked >= selectRows().size())
             return;
-        p[0] = static_cast<Byte>(picked);
-        p[1] = kResetChannel;
-        p[2] = 0;
-        p[3] = 0;
-        p[4] = kPedalMax;
-        p[5] = 0;
+        p[kPedalSelect] = static_cast<Byte>(picked);
+        p[kPedalChannel] = kResetChannel;
+        p[kPedalCc] = 0;
+        p[kPedalBegin] = 0;
+        p[kPedalMax] = kPedalMaxValue;
+        p[kPedalMin] = 0;
         return;
     case 1:
         if (isChannel(picked))
-            p[1] = channelKeepingFlags(p[1], picked);
+            p[kPedalChannel] = channelKeepingFlags(p[kPedalChannel], picked);
         return;
     case 2:
-        storeWithOff(p[2], p[1], kMsbOff, picked);
+        storeWithOff(p[kPedalCc], p[kPedalChannel], kPedalCcOffBit, picked);
         return;
     case 3:
-        storeWithOff(p[3], p[1], kLsbOff, picked);
+        storeWithOff(p[kPedalBegin], p[kPedalChannel], kPedalBeginOffBit, picked);
         return;
     case 4:
         if (isNumber(picked))
-            p[row == 0 ? 4 : 5] = static_cast<Byte>(picked); // MAX VALUE in row 0, MIN VALUE below
+            p[row == 0 ? kPedalMax : kPedalMin] = static_cast<Byte>(picked); // MAX VALUE in row 0, MIN VALUE below
         return;
     default:
         return;
@@ -168,14 +173,17 @@ std::optional<Shape> shapeOf(const QString& row0, int lastRow)
 
 MessageView messageView(const Byte* m, int pcOffset)
 {
-    const int type = m[0];
+    const int type = m[kMessageType];
+    const Byte channel = m[kMessageChannel];
+    const Byte value1 = m[kPresetMessageValue1];
+    const Byte value2 = m[kPresetMessageValue2];
     MessageView v{};
     v.typeRow = rowOrNone(type, typeRows().size());
-    v.channelRow = m[1] & 15; // bits 4-7 are flags or unused
-    v.numberRow = rowOrNone(m[2], kOffRow);
+    v.channelRow = channel & kChannelMask; // bits 4-7 are flags or unused
+    v.numberRow = rowOrNone(m[kPresetMessageNumber], kOffRow);
     // Only a PC message has OFF states; other types show their value bytes.
-    v.value1Row = type == kPc ? offRow(m[1], kMsbOff, m[3]) : rowOrNone(m[3], kOffRow);
-    v.value2Row = type == kPc ? offRow(m[1], kLsbOff, m[4]) : rowOrNone(m[4], kOffRow);
+    v.value1Row = type == kPc ? offRow(channel, kMsbOff, value1) : rowOrNone(value1, kOffRow);
+    v.value2Row = type == kPc ? offRow(channel, kLsbOff, value2) : rowOrNone(value2, kOffRow);
     v.numberList = numberListFor(type, pcOffset);
     switch (type) {
     case kNone:
@@ -204,13 +212,13 @@ MessageView messageView(const Byte* m, int pcOffset)
 PedalView pedalView(const Byte* p)
 {
     PedalView v{};
-    v.selectRow = rowOrNone(p[0], selectRows().size());
-    v.channelRow = static_cast<int>(p[1] & 15);
-    v.ccRow = offRow(p[1], kMsbOff, p[2]);
-    v.beginRow = offRow(p[1], kLsbOff, p[3]);
-    v.maxRow = rowOrNone(p[4], kOffRow);
-    v.minRow = rowOrNone(p[5], kOffRow);
-    v.applies = p[0] != 0;
+    v.selectRow = rowOrNone(p[kPedalSelect], selectRows().size());
+    v.channelRow = static_cast<int>(p[kPedalChannel] & kChannelMask);
+    v.ccRow = offRow(p[kPedalChannel], kPedalCcOffBit, p[kPedalCc]);
+    v.beginRow = offRow(p[kPedalChannel], kPedalBeginOffBit, p[kPedalBegin]);
+    v.maxRow = rowOrNone(p[kPedalMax], kOffRow);
+    v.minRow = rowOrNone(p[kPedalMin], kOffRow);
+    v.applies = p[kPedalSelect] != 0;
     return v;
 }
 
@@ -218,7 +226,7 @@ Store storePick(const Part& part, int tab, int row, int column, int picked, int 
 {
     Store s;
     s.bytes = part;
-    if (tab < 0 || row < 0 || row > 3 || column < 0 || column > 4)
+    if (tab < 0 || row < 0 || row >= kTabRows || column < 0 || column > 4)
         return s;
     if (tab >= kPedalTab)
         storePedal(s, row, column, picked);

@@ -15,21 +15,30 @@ namespace psmidi {
 
 using Byte = std::uint8_t;
 
-constexpr int kFirstByte = 42; // the pedal block, then the messages
-constexpr int kBytes = 66;     // bytes 42-107
+constexpr int kFirstByte = layout::kPresetPedalByte; // the pedal block, then the messages
+constexpr int kBytes = layout::presetMessageByte(layout::kPresetMessages) - kFirstByte; // bytes 42-107
 // Message 1.
 constexpr int kMessageByte = layout::kPresetMessageByte;
+constexpr int kTabRows = 4;            // messages on a message tab
 constexpr int kPedalTab = 3;           // any tab above 2 shows the pedal block
 constexpr int kOffRow = 128;           // "OFF" in a list that has it
 using Part = std::array<Byte, kBytes>; // index 0 is record byte 42
 
 // First byte of the message on grid row r of message tab t (0-2), as a record byte.
-constexpr int messageByte(int tab, int row) { return kMessageByte + 20 * tab + 5 * row; }
+constexpr int messageByte(int tab, int row) { return layout::presetMessageByte(kTabRows * tab + row); }
 
-enum Type { kNone = 0, kPc = 1, kCc = 2, kNote = 3 };
-constexpr Byte kResetChannel = 48; // channel 1 with both OFF flags: a new PC message, the pedal
-constexpr int kMsbOff = 4;         // bit of the channel byte: value 1 (MSB, pedal CC#) OFF
-constexpr int kLsbOff = 5;         // value 2 (LSB, pedal BEG VALUE) OFF
+enum Type {
+    kNone = layout::kMessageNone,
+    kPc = layout::kMessagePc,
+    kCc = layout::kMessageCc,
+    kNote = layout::kMessageNote
+};
+// Bits of the channel byte: value 1 (MSB, pedal CC#) OFF and value 2 (LSB, pedal BEG VALUE) OFF.
+constexpr int kMsbOff = layout::kPresetMsbOffBit;
+constexpr int kLsbOff = layout::kPresetLsbOffBit;
+static_assert(kMsbOff == layout::kPedalCcOffBit && kLsbOff == layout::kPedalBeginOffBit);
+// Channel 1 with both OFF flags: a new PC message, the pedal.
+constexpr Byte kResetChannel = (1 << kMsbOff) | (1 << kLsbOff);
 
 // The list texts.
 const QStringList& typeRows();   // "  NONE", "   PC", "   CC", "  NOTE"

@@ -41,7 +41,7 @@ void toggleIaState(Byte* record, int page, int sw)
 
 bool isIaSwitch(const Byte (*switchRecords)[kSwitchRecordBytes], int page, int sw)
 {
-    return isIaType(switchRecords[kSwitchesPerPage * page + sw][0]);
+    return isIaType(switchRecords[kSwitchesPerPage * page + sw][layout::kSwitchTypeByte]);
 }
 
 int firstIaPage(const Byte (*switchRecords)[kSwitchRecordBytes])

@@ -13,8 +13,8 @@ constexpr int kRecords = 641; // presets 1-640, then the global preset
 constexpr int kGlobalRecord = 640;
 constexpr int kTitleByte = layout::kPresetTitleByte;
 constexpr int kBpmByte = layout::kPresetBpmByte;
-constexpr int kVolumeAByte = 40;
-constexpr int kVolumeBByte = 41;
+constexpr int kVolumeAByte = layout::kPresetVolumeAByte;
+constexpr int kVolumeBByte = layout::kPresetVolumeBByte;
 
 // "     PRESET 001  :  " (or "     GLOBAL PST  :  ") and the 12 title characters untrimmed.
 QString presetRowText(const Byte* record, int recordNumber);
@@ -25,7 +25,7 @@ constexpr unsigned kListCellColour = 0x171717;
 constexpr unsigned listTextColour(bool selected) { return selected ? 0x171717u : 0xFFFFFFu; }
 
 // IA panel: six switch pages of ten switches.
-constexpr int kSwitchPages = 6;
+constexpr int kSwitchPages = layout::kPresetIaPages;
 constexpr int kSwitchesPerPage = 10;
 constexpr int kSwitchRecordBytes = 65; // a DataSwitch row as declared
 constexpr Byte kIaType = layout::kSwitchIa;
@@ -34,11 +34,8 @@ constexpr Byte kIaType = layout::kSwitchIa;
 constexpr bool isIaType(int switchType) { return switchType == kIaType; }
 
 // Where the IA state of switch s (0-9) of page p (0-5) lives in the preset record.
-struct IaBit {
-    int byte;
-    int bit;
-};
-constexpr IaBit iaBitOf(int page, int sw) { return sw < 7 ? IaBit{2 * page, sw} : IaBit{2 * page + 1, sw - 7}; }
+using IaBit = layout::BitPlace;
+constexpr IaBit iaBitOf(int page, int sw) { return layout::presetIaBit(page, sw); }
 bool iaState(const Byte* record, int page, int sw);
 // Flips that one bit and nothing else in the record.
 void toggleIaState(Byte* record, int page, int sw);

@@ -6,11 +6,10 @@ namespace routing {
 
 namespace {
 
-Integer id(Integer cell) { return bits::NibbleLCapture(cell) & 15; }
-// The marks as the low nibble of the swapped cell: bit 0 split, bit 1 mix, bit 2 carry-over.
-bool split(Integer cell) { return bits::BitTest(bits::Swap(cell) & 15, 0) == 1; }
-bool mix(Integer cell) { return bits::BitTest(bits::Swap(cell) & 15, 1) == 1; }
-bool carry(Integer cell) { return bits::BitTest(bits::Swap(cell) & 15, 2) == 1; }
+Integer id(Integer cell) { return bits::NibbleLCapture(cell) & layout::kRoutingIdMask; }
+bool split(Integer cell) { return bits::BitTest(cell, kSplitBit) == 1; }
+bool mix(Integer cell) { return bits::BitTest(cell, kMixBit) == 1; }
+bool carry(Integer cell) { return bits::BitTest(cell, kCarryBit) == 1; }
 
 // One run of the walk: the grid, the flags and the running state of the columns so far.
 class Walk {

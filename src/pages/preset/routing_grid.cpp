@@ -12,11 +12,10 @@ using bits::BitTest;
 
 namespace {
 
-constexpr Integer kSplitBit = 4;
-constexpr Integer kMixBit = 5;
-constexpr Integer kCarryBit = 6;
+// The id and the carry-over mark: a cell without its block marks.
+constexpr Integer kIdAndCarry = layout::kRoutingIdMask | kCarryMark;
 
-Integer id(Integer cell) { return bits::NibbleLCapture(cell) & 15; }
+Integer id(Integer cell) { return bits::NibbleLCapture(cell) & layout::kRoutingIdMask; }
 bool isElement(Integer cell) { return id(cell) <= VS; }
 bool hasSplit(Integer cell) { return BitTest(cell, kSplitBit) == 1; }
 bool hasMix(Integer cell) { return BitTest(cell, kMixBit) == 1; }
@@ -56,7 +55,7 @@ void Grid::toRecord(Byte* record) const
 {
     // Record bytes stay 7-bit; a grid that came in 7-bit goes out unchanged.
     for (int i = 0; i < kRows * kColumns; ++i)
-        record[kFirstRoutingByte + i] = static_cast<Byte>(cells[static_cast<std::size_t>(i)] & 0x7F);
+        record[kFirstRoutingByte + i] = static_cast<Byte>(cells[static_cast<std::size_t>(i)] & layout::kSevenBits);
 }
 
 Integer SearchOrder(const Grid& g, Integer wanted, Searches& s)
@@ -156,7 +155,7 @@ void packBlock(Grid& g, Integer S, Integer E, Integer markBit)
     for (Integer r = 0; r < kRows; ++r)
         for (Integer j = S + 1; j <= E; ++j)
             for (Integer k = j - 1; k >= S && id(g.at(r, k)) == Filler; --k) {
-                g.set(r, k, g.at(r, k + 1) & 0x4F);
+                g.set(r, k, g.at(r, k + 1) & kIdAndCarry);
                 g.set(r, k + 1, Filler);
             }
     const Integer A = countElements(g, 0, S, E);
@@ -341,13 +340,13 @@ MouseEnable CheckClickEnable(const Grid& g)
 bool GridIsValid(const Grid& g)
 {
     for (Byte cell : g.cells)
-        if (cell > 127)
+        if (cell > layout::kSevenBits)
             return false;
 
     // 1. Every element at most once; VS never with VA or VB.
     int seen[16] = {};
     for (Byte cell : g.cells)
-        ++seen[cell & 15];
+        ++seen[id(cell)];
     for (int i = 0; i <= VS; ++i)
         if (seen[i] > 1)
             return false;
@@ -464,7 +463,7 @@ unsigned elementSet(const Grid& g, bool pairAsOne)
     unsigned set = 0;
     for (Byte cell : g.cells)
         if (isElement(cell))
-            set |= 1u << (cell & 15);
+            set |= 1u << id(cell);
     if (pairAsOne && (set & ((1u << VA) | (1u << VB) | (1u << VS)))) {
         const bool pair = (set & (1u << VA)) && (set & (1u << VB));
         const bool vs = set & (1u << VS);
@@ -644,7 +643,7 @@ EditResult FunctionRight(const Grid& in, Integer kind, Integer C, Integer byte21
             }
         } else if (B == 1 && A == 1) {
             g.set(0, C, Y0 | blockMarks(X0));
-            g.set(0, C + 1, X0 & 0x4F);
+            g.set(0, C + 1, X0 & kIdAndCarry);
         } else if (B == 0) {
             const Integer bit = mix ? kMixBit : kSplitBit;
             g.set(0, C, BitSet(X0, bit));

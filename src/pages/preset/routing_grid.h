@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/record_layout.h"
+
 namespace routing {
 
 using Integer = std::int64_t;
@@ -13,13 +15,16 @@ using Byte = std::uint8_t;
 
 // Cell coding: element id in bits 0-3, split mark bit 4, mix mark bit 5, carry-over mark bit 6.
 enum Id : Integer { L1 = 0, L2, L3, L4, L5, L6, L7, VL, OL, OR, BM, VA, VB, VS, Filler, Empty };
-constexpr Integer kSplitMark = 16;
-constexpr Integer kMixMark = 32;
-constexpr Integer kCarryMark = 64;
+constexpr Integer kSplitBit = layout::kRoutingSplitBit;
+constexpr Integer kMixBit = layout::kRoutingMixBit;
+constexpr Integer kCarryBit = layout::kRoutingCarryBit;
+constexpr Integer kSplitMark = layout::kRoutingSplitMark;
+constexpr Integer kMixMark = layout::kRoutingMixMark;
+constexpr Integer kCarryMark = layout::kRoutingCarryMark;
 
-constexpr int kRows = 2;
-constexpr int kColumns = 12;
-constexpr int kFirstRoutingByte = 16; // cell (r, c) is record byte 16 + 12r + c
+constexpr int kRows = layout::kPresetRoutingRows;
+constexpr int kColumns = layout::kPresetRoutingColumns;
+constexpr int kFirstRoutingByte = layout::kPresetRoutingByte; // cell (r, c) is record byte 16 + 12r + c
 
 // Two rows of twelve cells, row 0 the main row. Reads outside the grid give 0 (as the spare
 // column 12 of the page's working copy does) and writes there are dropped.

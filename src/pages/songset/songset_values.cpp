@@ -7,6 +7,9 @@ namespace songset {
 
 namespace {
 
+int slotPresetByte(int k) { return layout::songSlotByte(k) + layout::kSongSlotPreset; }
+int slotTempoByte(int k) { return layout::songSlotByte(k) + layout::kSongSlotTempo; }
+
 // Rows are built by appending into one reserved string: the page makes over a thousand of them
 // per full display, and formatted arguments cost more than the list fill itself.
 void appendNumber(QString& out, int value, int digits)
@@ -49,12 +52,12 @@ QString row(QLatin1StringView head, int first, int firstDigits, QLatin1StringVie
 
 } // namespace
 
-int slotPreset(const Byte* song, int k) { return values::twoByteValue(song + 4 * k); }
-int slotTempo(const Byte* song, int k) { return values::twoByteValue(song + 4 * k + 2); }
-void storeSlotPreset(Byte* song, int k, int preset) { values::storeTwoByte(song + 4 * k, preset); }
-void storeSlotTempo(Byte* song, int k, int tempo) { values::storeTwoByte(song + 4 * k + 2, tempo); }
-int slotSong(const Byte* set, int m) { return values::twoByteValue(set + 2 * m); }
-void storeSlotSong(Byte* set, int m, int song) { values::storeTwoByte(set + 2 * m, song); }
+int slotPreset(const Byte* song, int k) { return values::twoByteValue(song + slotPresetByte(k)); }
+int slotTempo(const Byte* song, int k) { return values::twoByteValue(song + slotTempoByte(k)); }
+void storeSlotPreset(Byte* song, int k, int preset) { values::storeTwoByte(song + slotPresetByte(k), preset); }
+void storeSlotTempo(Byte* song, int k, int tempo) { values::storeTwoByte(song + slotTempoByte(k), tempo); }
+int slotSong(const Byte* set, int m) { return values::twoByteValue(set + layout::setSlotByte(m)); }
+void storeSlotSong(Byte* set, int m, int song) { values::storeTwoByte(set + layout::setSlotByte(m), song); }
 
 QString songRowText(const Byte* song, int songNumber)
 {

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "core/module1.h"
+#include "core/record_layout.h"
 #include "core/record_values.h"
 #include "pages/switch/switch_values.h"
 #include "widgets/combo_snap.h"
@@ -473,7 +474,7 @@ void Page_Switch::DisplaySwitchCB(Integer sw)
     combo::show(SelectSwType_CB[swpage::kChange], rows.change);
     combo::show(SelectSwType_CB[swpage::kGroup], rows.group);
     // The CC entry belongs to the shown switch, so an IA switch rebuilds the list every time.
-    if (record[0] == layout::kSwitchIa)
+    if (record[layout::kSwitchTypeByte] == layout::kSwitchIa)
         combo::setRows(SelectSwType_CB[swpage::kMidiIn],
                        swpage::midiInRows(swpage::recordOf(static_cast<int>(SwitchPgNr), static_cast<int>(sw))),
                        rows.midiIn);
@@ -501,7 +502,7 @@ void Page_Switch::FillSwitchTypeChange(Integer sw)
         return;
     SwitchSelectedSw = sw;
     const int record = swpage::recordOf(static_cast<int>(SwitchPgNr), static_cast<int>(sw));
-    const int type = DataSwitch[record][0];
+    const int type = DataSwitch[record][layout::kSwitchTypeByte];
     // 100 is also "none configured", which a type byte of 100 must not be taken for.
     if (type == SwitchSelectedSwOld && SwitchSelectedSwOld != swpage::kNoConfiguration)
         return;

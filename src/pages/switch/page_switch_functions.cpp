@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "core/module1.h"
+#include "core/record_layout.h"
 #include "pages/switch/page_switch.h"
 #include "pages/switch/switch_functions.h"
 #include "pages/switch/switch_values.h"
@@ -45,7 +46,8 @@ void numberValueLists(const Module1::Byte* record, int r)
     if (lists[0]->count() != swpage::kValueRows || lists[1]->count() != swpage::kValueRows + 1 ||
         lists[2]->count() != swpage::kValueRows + 1)
         return;
-    const bool oneBased = swpage::oneBased(Module1::DataGlobal[0], record[swpage::messageByte(r)]);
+    const bool oneBased =
+        swpage::oneBased(Module1::DataGlobal[0], record[swpage::messageByte(r) + layout::kMessageType]);
     const std::optional<swpage::RowEdit> edit = swpage::renumberEdit(lists[0]->itemText(0), oneBased);
     if (!edit)
         return;
@@ -130,7 +132,7 @@ void Page_Switch::DisplayChangeMidi(Integer sw)
         return;
     SwitchSelectedSw = sw;
     const Byte* record = recordOf(sw);
-    const int type = record[0];
+    const int type = record[layout::kSwitchTypeByte];
 
     for (int r = 0; r < swpage::kMessages; ++r)
         numberValueLists(record, r);
@@ -154,7 +156,8 @@ void Page_Switch::DisplayChangeMidi(Integer sw)
     }
     // The TYPE column and the row captions stay as the type configuration set them.
     for (int r = 0; r < swpage::kMessages; ++r) {
-        const swpage::GridRowLook look = swpage::gridRowLook(type, record[swpage::messageByte(r)]);
+        const swpage::GridRowLook look =
+            swpage::gridRowLook(type, record[swpage::messageByte(r) + layout::kMessageType]);
         for (int i = 0; i < 4; ++i)
             gridBox(r, i + 1)->setEnabled(look.enabled[i]);
         for (int i = 0; i < 3; ++i)

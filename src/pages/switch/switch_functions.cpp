@@ -52,38 +52,43 @@ void storeAudio(Byte* record, int n, int kind, int row)
 
 MidiRows midiRows(const Byte* record, int r)
 {
+    using namespace layout;
     const Byte* m = record + messageByte(r);
-    const Byte k = m[1];
+    const Byte k = m[kMessageChannel];
     const bool off2 = bits::BitTest(k, kValue2OffBit);
     const bool off3 = bits::BitTest(k, kValue3OffBit);
     // The channel is bits 0-3: bits 6-7 from data would otherwise give a row outside the list.
-    return {rowOrNone(m[0], kColumnRows[0]), k & 15, rowOrNone(m[2], kValueRows),
-            off2 ? kOffRow : rowOrNone(m[3], kValueRows), off3 ? kOffRow : rowOrNone(m[4], kValueRows)};
+    return {rowOrNone(m[kMessageType], kColumnRows[0]), k & kChannelMask,
+            rowOrNone(m[kSwitchMessageValue1], kValueRows),
+            off2 ? kOffRow : rowOrNone(m[kSwitchMessageValue2], kValueRows),
+            off3 ? kOffRow : rowOrNone(m[kSwitchMessageValue3], kValueRows)};
 }
 
 bool storeMidi(Byte* record, int r, int c, int row)
 {
     if (r < 0 || r >= kMessages || c < 0 || c >= kColumns || row < 0 || row >= kColumnRows[c])
         return false;
+    using namespace layout;
     Byte* m = record + messageByte(r);
+    Byte& channel = m[kMessageChannel];
     const Byte v = static_cast<Byte>(row);
     switch (c) {
     case 0:
         // Channel 1, both OFF flags and bits 6-7 cleared, the values 0; +5 to +7 untouched.
-        m[0] = v;
-        m[1] = m[2] = m[3] = m[4] = 0;
+        m[kMessageType] = v;
+        channel = m[kSwitchMessageValue1] = m[kSwitchMessageValue2] = m[kSwitchMessageValue3] = 0;
         break;
     case 1:
-        m[1] = static_cast<Byte>(v | bits::NibbleHCapture(m[1]));
+        channel = static_cast<Byte>(v | bits::NibbleHCapture(channel));
         break;
     case 2:
-        m[2] = v;
+        m[kSwitchMessageValue1] = v;
         break;
     default: {
-        const int bit = c == 3 ? kValue2OffBit : kValue3OffBit;
+        const bool value2 = c == 3;
         const bool off = row == kOffRow;
-        m[c] = off ? Byte{0} : v;
-        m[1] = withBit(m[1], bit, off);
+        m[value2 ? kSwitchMessageValue2 : kSwitchMessageValue3] = off ? Byte{0} : v;
+        channel = withBit(channel, value2 ? kValue2OffBit : kValue3OffBit, off);
         break;
     }
     }

@@ -16,9 +16,9 @@ using Byte = std::uint8_t;
 
 // --- Audio functions: byte 4 + n, bits 0-5 the target (LOOP row), bit 6 the polarity ---------
 
-constexpr int kAudioFunctions = 4;
+constexpr int kAudioFunctions = layout::kSwitchAudioFunctions;
 constexpr int kAudioByte = layout::kSwitchAudioByte;
-constexpr int kPolarityBit = 6;
+constexpr int kPolarityBit = layout::kSwitchPolarityBit;
 constexpr int kLoopNull = 7; // " NULL": shown when stored, never stored by a pick
 constexpr int kLoopRows = 17;
 
@@ -38,14 +38,14 @@ void storeAudio(Byte* record, int n, int kind, int row);
 
 // --- MIDI messages: 8 bytes each from byte 8 -------------------------------------------------
 
-constexpr int kMessages = 4;
+constexpr int kMessages = layout::kSwitchMessages;
 constexpr int kColumns = 5; // TYPE, CH, value 1, value 2, value 3
 constexpr int kValueRows = 128;
 constexpr int kOffRow = 128; // "OFF" in the value-2 and value-3 lists, in both numberings
-constexpr int kValue2OffBit = 4;
-constexpr int kValue3OffBit = 5;
+constexpr int kValue2OffBit = layout::kSwitchValue2OffBit;
+constexpr int kValue3OffBit = layout::kSwitchValue3OffBit;
 
-inline int messageByte(int r) { return 8 + 8 * r; }
+inline int messageByte(int r) { return layout::switchMessageByte(r); }
 
 // The row each grid box shows for message r; -1 where the byte has no row in its list.
 struct MidiRows {
@@ -60,7 +60,7 @@ bool storeMidi(Byte* record, int r, int c, int row);
 
 // Program numbers read 1-128 exactly when PC OFFSET (DataGlobal byte 0) is 1 and the message
 // is a program change.
-inline bool oneBased(Byte pcOffset, Byte messageType) { return pcOffset == 1 && messageType == 1; }
+inline bool oneBased(Byte pcOffset, Byte messageType) { return pcOffset == 1 && messageType == layout::kMessagePc; }
 
 // One step that turns a message's three value lists to the other numbering: remove the row
 // removeRow from each, then insert text as insertRow into each.

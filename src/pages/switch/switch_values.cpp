@@ -146,59 +146,63 @@ const QStringList& genericRows(int box)
 
 QStringList midiInRows(int record)
 {
-    return {QStringLiteral("   NONE"), QStringLiteral("  CC #") + threeDigits(record + 40)};
+    return {QStringLiteral("   NONE"), QStringLiteral("  CC #") + threeDigits(record + layout::kSwitchMidiInFirstCc)};
 }
 
 MainRows mainRows(const Byte* record)
 {
-    const int type = record[0];
-    const int byte1 = record[1];
-    MainRows rows{rowOrNone(type, layout::kSwitchTypes), rowOrNone(record[3], 4), 0, 0, 0, 0};
-    if (type == layout::kSwitchPreset) {
+    using namespace layout;
+    const int type = record[kSwitchTypeByte];
+    const int byte1 = record[kSwitchParameterByte];
+    MainRows rows{rowOrNone(type, kSwitchTypes), rowOrNone(record[kSwitchLedByte], 4), 0, 0, 0, 0};
+    if (type == kSwitchPreset) {
         rows.third = rowOrNone(byte1, 5);
-    } else if (type == layout::kSwitchIa) {
-        rows.third = static_cast<int>(bits::BitTest(byte1, 0));
-        rows.change = bits::BitTest(byte1, 2) ? 2 : bits::BitTest(byte1, 1) ? 1 : 0;
-        rows.group = static_cast<int>(2 * bits::BitTest(byte1, 6) + bits::BitTest(byte1, 5));
-        rows.midiIn = rowOrNone(record[2], 2);
+    } else if (type == kSwitchIa) {
+        rows.third = static_cast<int>(bits::BitTest(byte1, kSwitchMomentaryBit));
+        rows.change = bits::BitTest(byte1, kSwitchNoChangeBit) ? 2 : bits::BitTest(byte1, kSwitchClearBit) ? 1 : 0;
+        rows.group =
+            static_cast<int>(2 * bits::BitTest(byte1, kSwitchGroupHighBit) + bits::BitTest(byte1, kSwitchGroupLowBit));
+        rows.midiIn = rowOrNone(record[kSwitchMidiInByte], 2);
     }
     return rows;
 }
 
 bool storeMain(Byte* record, int n, int row)
 {
+    using namespace layout;
     if (row < 0)
         return false;
     const Byte v = static_cast<Byte>(row);
-    const int type = record[0];
+    const int type = record[kSwitchTypeByte];
+    Byte& parameter = record[kSwitchParameterByte];
     switch (n) {
     case kType:
-        record[0] = v;
-        std::fill(record + 1, record + kTitleByte, Byte{0});
+        record[kSwitchTypeByte] = v;
+        std::fill(record + kSwitchParameterByte, record + kTitleByte, Byte{0});
         return true;
     case kLed:
-        record[3] = v;
+        record[kSwitchLedByte] = v;
         break;
     case kThird:
-        if (type == layout::kSwitchPreset)
-            record[1] = v;
-        else if (type == layout::kSwitchIa)
-            record[1] = withBit(record[1], 0, v != 0);
+        if (type == kSwitchPreset)
+            parameter = v;
+        else if (type == kSwitchIa)
+            parameter = withBit(parameter, kSwitchMomentaryBit, v != 0);
         break;
     case kChange:
-        if (type != layout::kSwitchIa)
+        if (type != kSwitchIa)
             break;
-        record[1] = withBit(record[1], 1, v == 1);
-        record[1] = withBit(record[1], 2, v >= 2);
+        parameter = withBit(parameter, kSwitchClearBit, v == 1);
+        parameter = withBit(parameter, kSwitchNoChangeBit, v >= 2);
         break;
     case kGroup:
-        if (type != layout::kSwitchIa)
+        if (type != kSwitchIa)
             break;
-        record[1] = withBit(record[1], 5, v == 1 || v >= 3);
-        record[1] = withBit(record[1], 6, v >= 2);
+        parameter = withBit(parameter, kSwitchGroupLowBit, v == 1 || v >= 3);
+        parameter = withBit(parameter, kSwitchGroupHighBit, v >= 2);
         break;
     default:
-        record[2] = v;
+        record[kSwitchMidiInByte] = v;
         break;
     }
     return false;

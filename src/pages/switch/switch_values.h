@@ -23,16 +23,16 @@ inline Byte withBit(Byte value, int n, bool on)
     return static_cast<Byte>(on ? bits::BitSet(value, n) : bits::BitClear(value, n));
 }
 
-constexpr int kPages = 6;
+constexpr int kPages = layout::kPageTitlePages;
 constexpr int kSwitches = 10;
 constexpr int kRecords = kPages * kSwitches;
-constexpr int kRecordBytes = 64;
+constexpr int kRecordBytes = layout::kSwitchBytes;
 constexpr int kTitleByte = layout::kSwitchTitleByte;
 constexpr int kPageTitleStride = layout::kPageTitleStride;
 constexpr int kNoConfiguration = 100; // SwitchSelectedSwOld before any configuration
 
 inline int recordOf(int page, int sw) { return page * kSwitches + sw; }
-inline int pageTitleOffset(int page) { return page * kPageTitleStride; }
+inline int pageTitleOffset(int page) { return layout::pageTitleByte(page); }
 
 // The MAIN boxes, as elements of SelectSwType_CB and arguments of ChangedTypeCB.
 enum MainBox { kType = 0, kLed = 1, kThird = 2, kChange = 3, kGroup = 4, kMidiIn = 5 };
