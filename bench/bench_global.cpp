@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "bench_support.h"
 #include "core/module1.h"
+#include "core/record_layout.h"
 #include "pages/global/global_values.h"
 #include "pages/global/page_global.h"
 #include "pages/option/page_connect.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
 
     std::vector<QStringList> lists;
     for (int n = 0; n < global::kSettings; ++n)
-        lists.push_back(global::settingRows(n, Module1::DataGlobal[29]));
+        lists.push_back(global::settingRows(n, Module1::DataGlobal[layout::kGlobalPerBankByte]));
     for (int k = 0; k < global::kCopyBoxes; ++k)
         lists.push_back(global::copyRows(k));
     QWidget holder;

@@ -272,6 +272,7 @@ inline constexpr ByteSpan kPageTitleFreeBytes[] = {
 
 // ---- Global record (128 bytes) ----
 // The settings are bytes 0-33; bytes 17, 26 and 34-127 belong to none.
+constexpr int kGlobalBytes = 128;
 constexpr int kGlobalSettingBytes = 34;
 
 // MIDI.
@@ -322,6 +323,10 @@ constexpr int kGlobalMaxBankLowByte = 32;  // high 7 bits first
 constexpr int kGlobalExtSwitchByte = 33;   // 0 EACH PAGE, 1 PAGE.1
 
 // The bytes no setting owns.
-constexpr ByteSpan kGlobalFreeBytes[] = {{17, 17}, {26, 26}, {kGlobalSettingBytes, 127}};
+inline constexpr ByteSpan kGlobalFreeBytes[] = {
+    {kGlobalPauseTimeByte + 1, kGlobalClicklessByte - 1},
+    {kGlobalParallelControlByte + 1, kGlobalOperateModeByte - 1},
+    {kGlobalSettingBytes, kGlobalBytes - 1},
+};
 
 } // namespace layout

@@ -71,7 +71,20 @@ std::vector<Kind> kinds()
     for (int p = 0; p < kPageTitleAreas; ++p)
         addTitle(pages.fields, pageTitleByte(p));
 
-    return {preset, song, set, sw, pages};
+    Kind global{"global", kGlobalBytes, {}, spans(kGlobalFreeBytes)};
+    for (int b :
+         {kGlobalPcOffsetByte,        kGlobalMidiInChannelByte, kGlobalMidiOutThruByte,   kGlobalClockTxByte,
+          kGlobalClockRxByte,         kGlobalXpdlSourceByte,    kGlobalXpdlChannelByte,   kGlobalXpdlNumberByte,
+          kGlobalXpdlMaxByte,         kGlobalXpdlMinByte,       kGlobalXpdlRateByte,      kGlobalTempoChannelByte,
+          kGlobalTempoNumberByte,     kGlobalTempoOnValueByte,  kGlobalTempoOffValueByte, kGlobalPauseChannelByte,
+          kGlobalPauseTimeByte,       kGlobalClicklessByte,     kGlobalLoop5ReturnByte,   kGlobalLoop6ReturnByte,
+          kGlobalLoop6SendByte,       kGlobalFuncSwitch1Byte,   kGlobalFuncSwitch2Byte,   kGlobalIsoSourceByte,
+          kGlobalParallelControlByte, kGlobalOperateModeByte,   kGlobalSecondPressByte,   kGlobalPerBankByte,
+          kGlobalMaxPageByte,         kGlobalExtSwitchByte})
+        global.fields.push_back(span(b, 1));
+    global.fields.push_back(span(kGlobalMaxBankHighByte, 2));
+
+    return {preset, song, set, sw, pages, global};
 }
 
 } // namespace
@@ -109,6 +122,7 @@ TEST(RecordSpans, BytesOfNoField)
         {"page titles",
          spans(kPageTitleFreeBytes),
          {{12, 15}, {28, 31}, {44, 47}, {60, 63}, {76, 79}, {92, 95}, {108, 111}, {124, 127}}},
+        {"global", spans(kGlobalFreeBytes), {{17, 17}, {26, 26}, {34, 127}}},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<int, int>> free;
@@ -133,6 +147,10 @@ TEST(RecordSpans, BitFieldsOfAByteDoNotOverlap)
          {1 << kSwitchMomentaryBit, (1 << kSwitchClearBit) | (1 << kSwitchNoChangeBit),
           (1 << kSwitchGroupLowBit) | (1 << kSwitchGroupHighBit)}},
         {"audio function", {kSwitchTargetMask, kSwitchReverse}},
+        {"XPDL channel", {kChannelMask, 1 << kGlobalXpdlNumberOffBit, kGlobalXpdlKeptBits}},
+        {"tempo CC channel",
+         {kChannelMask, 1 << kGlobalTempoNumberOffBit, 1 << kGlobalTempoOnValueOffBit,
+          1 << kGlobalTempoOffValueOffBit}},
     };
     for (const Case& c : cases) {
         int seen = 0;

@@ -315,13 +315,13 @@ ByteRange presetArea(int areaRow)
 {
     switch (areaRow) {
     case 0:
-        return {0, 127};
+        return {0, layout::kPresetBytes - 1};
     case 1:
-        return {0, 41};
+        return {layout::kPresetIaByte, layout::kPresetVolumeBByte};
     case 2:
-        return {42, 111};
+        return {layout::kPresetPedalByte, layout::kPresetBpmByte + layout::kLowByte};
     default:
-        return {112, 127};
+        return {layout::kPresetTitleByte, layout::kPresetBytes - 1};
     }
 }
 

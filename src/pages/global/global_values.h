@@ -61,11 +61,9 @@ const QStringList& setCopyRows();
 // The copy lists in registry order, TO for FROM on row 0.
 const QStringList& copyRows(int k);
 
-struct ByteRange {
-    int first;
-    int last;
-};
-// ALL 0-127, AUDIO 0-41, MIDI 42-111; any other row TITLE 112-127.
+using ByteRange = layout::ByteSpan;
+// ALL 0-127, AUDIO 0-41 (IA, routing, volumes), MIDI 42-111 (pedal, messages, BPM); any other
+// row TITLE 112-127.
 ByteRange presetArea(int areaRow);
 
 // Copies bytes range.first-last of record source into records first to last (records of

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/module1.h"
+#include "core/record_layout.h"
 #include "pages/preset/page_preset.h"
 #include "pages/preset/preset_midi_values.h"
 #include "pages/preset/preset_values.h"
@@ -116,7 +117,7 @@ void showMessageTab(int tab, const Byte* record)
 
     // Every list change before the first row selection.
     psmidi::MessageView views[4];
-    const int pcOffset = Module1::DataGlobal[0];
+    const int pcOffset = Module1::DataGlobal[layout::kGlobalPcOffsetByte];
     for (int r = 0; r < 4; ++r) {
         const int k = 5 * r;
         const psmidi::MessageView& v = views[r] = psmidi::messageView(record + psmidi::messageByte(tab, r), pcOffset);
@@ -220,7 +221,7 @@ void Page_Preset::ChangedPsMidiCB(Integer row, Integer column)
         std::copy_n(record + psmidi::kFirstByte, psmidi::kBytes, part.begin());
         const psmidi::Store s =
             psmidi::storePick(part, static_cast<int>(PresetMidiPage), static_cast<int>(row), static_cast<int>(column),
-                              box(element)->currentIndex(), DataGlobal[0]);
+                              box(element)->currentIndex(), DataGlobal[layout::kGlobalPcOffsetByte]);
         std::copy(s.bytes.begin(), s.bytes.end(), record + psmidi::kFirstByte);
         if (s.typeStored) {
             const int k = static_cast<int>(5 * row);

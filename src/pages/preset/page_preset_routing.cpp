@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "core/module1.h"
+#include "core/record_layout.h"
 #include "pages/preset/page_preset.h"
 #include "pages/preset/preset_values.h"
 #include "pages/preset/routing_draw.h"
@@ -21,8 +22,6 @@ namespace {
 
 using Module1::Byte;
 using Integer = Page_Preset::Integer;
-
-constexpr Byte kLoop5ReturnByte = 19; // then LOOP 6 RETURN, LOOP 6 SEND
 
 Byte* shownRecord() { return Page_Preset::EditedRecord(); }
 
@@ -123,7 +122,7 @@ void runEdit(Page_Preset& page, Edit edit, bool move)
     if (!record)
         return;
     const routing::EditResult r =
-        edit(workingGrid(), page.ClickBefore[0], page.ClickBefore[1], DataGlobal[kLoop5ReturnByte + 2]);
+        edit(workingGrid(), page.ClickBefore[0], page.ClickBefore[1], DataGlobal[layout::kGlobalLoop6SendByte]);
     if (!r.accepted()) {
         Dialogs::message(QString::fromLatin1(r.refusal.data(), static_cast<qsizetype>(r.refusal.size())));
     } else {
@@ -190,8 +189,9 @@ void Page_Preset::DisplayLoopOrder(Integer)
 void Page_Preset::MonoStereoConvert()
 {
     const Byte* global = Module1::DataGlobal;
-    const routing::StereoFlags f = routing::MonoStereoConvert(
-        workingGrid(), global[kLoop5ReturnByte], global[kLoop5ReturnByte + 1], global[kLoop5ReturnByte + 2]);
+    const routing::StereoFlags f =
+        routing::MonoStereoConvert(workingGrid(), global[layout::kGlobalLoop5ReturnByte],
+                                   global[layout::kGlobalLoop6ReturnByte], global[layout::kGlobalLoop6SendByte]);
     OrderEnd = f.OrderEnd;
     Real1 = f.Real1;
     Real2 = f.Real2;

@@ -46,8 +46,8 @@ void numberValueLists(const Module1::Byte* record, int r)
     if (lists[0]->count() != swpage::kValueRows || lists[1]->count() != swpage::kValueRows + 1 ||
         lists[2]->count() != swpage::kValueRows + 1)
         return;
-    const bool oneBased =
-        swpage::oneBased(Module1::DataGlobal[0], record[swpage::messageByte(r) + layout::kMessageType]);
+    const bool oneBased = swpage::oneBased(Module1::DataGlobal[layout::kGlobalPcOffsetByte],
+                                           record[swpage::messageByte(r) + layout::kMessageType]);
     const std::optional<swpage::RowEdit> edit = swpage::renumberEdit(lists[0]->itemText(0), oneBased);
     if (!edit)
         return;
