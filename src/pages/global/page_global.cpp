@@ -6,6 +6,7 @@
 
 #include "core/host_window.h"
 #include "core/module1.h"
+#include "core/record_layout.h"
 #include "core/status_line.h"
 #include "pages/global/global_values.h"
 #include "widgets/combo_snap.h"
@@ -369,7 +370,7 @@ void Page_Global::Btn_CopyPreset_Action()
 void Page_Global::Btn_CopySong_Action()
 {
     if (!copyWholeRecord(CB_CopySong1, CB_CopySong2, global::kSongs, &Module1::DataSong[0][0],
-                         sizeof Module1::DataSong[0], 64))
+                         sizeof Module1::DataSong[0], layout::kSongBytes))
         return;
     TmrRun2();
     host().redisplaySongsAndSets();
@@ -378,7 +379,7 @@ void Page_Global::Btn_CopySong_Action()
 void Page_Global::Btn_CopySet_Action()
 {
     if (!copyWholeRecord(CB_CopySet1, CB_CopySet2, global::kSets, &Module1::DataSet[0][0], sizeof Module1::DataSet[0],
-                         128))
+                         layout::kSetBytes))
         return;
     TmrRun2();
     host().redisplaySongsAndSets();
