@@ -214,7 +214,8 @@ protected:
     int bar() { return window->ProgressBar1->value(); }
 
     // Runs `body` once at the device's old pace (a reply whole at the next receive tick) and once
-    // at wire speed, each on a fresh editor; `mode` names the run for failure messages.
+    // at wire speed; `mode` names the run for failure messages. The pace reaches the device through
+    // SetUp, so the body starts with SetUp() for a fresh editor.
     void inBothModes(const std::function<void()>& body)
     {
         for (bool wire : {false, true}) {
