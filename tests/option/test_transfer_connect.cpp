@@ -175,9 +175,7 @@ TEST_F(TransferConnect, RepliesInPiecesLateOrAfterLeftovers)
 TEST_F(TransferConnect, NoReplyGivesUpAfterThreeSends)
 {
     Page_Connect& p = page();
-    giveEditorData('E');
-    connect();
-    p.Tmr_Disp_Action();
+    readyToDump();
     const std::vector<bool> before = lockStates();
 
     struct Case {
@@ -240,16 +238,13 @@ TEST_F(TransferConnect, NoReplyThroughTheEventLoop)
 TEST_F(TransferConnect, StreamThatCannotOpen)
 {
     Page_Connect& p = page();
-    giveEditorData('E');
-    connect();
-    p.Tmr_Disp_Action();
+    readyToDump();
     p.FirmwareBuffer[0] = {};
     p.FirmwareBuffer[0][0] = 0xF0;
     p.FirmwareBuffer[0][1] = 0xF7;
     p.FirmwareRow[0] = 1;
     p.FirmwareLine = 0;
     p.Btn_Update->setEnabled(true);
-    ports->written.clear();
 
     struct Starter {
         const char* name;

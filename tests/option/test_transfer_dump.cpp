@@ -7,7 +7,6 @@ namespace {
 
 using Fault = SimDevice::Fault;
 using image::kGlobalArea;
-using image::kPageTitleArea;
 using image::kPresetArea;
 using image::kSetArea;
 using image::kSongArea;
@@ -16,67 +15,13 @@ using image::kSwitchArea;
 const QString kConnected = "S/N A120834  v2.05 is connected ...";
 const SimDevice::Bytes kDumpEnd = {0xF0, 0x00, 0x2B, 0x5E, 0x05, 0xF7};
 
-struct Range {
-    int type;
-    int first;
-    int last;
-};
-// Follows every dump of switch pages.
-constexpr Range kPageTitleRecord = {kPageTitleArea, 0, 0};
-
 class TransferDump : public TransferTest {
 protected:
     void SetUp() override
     {
         TransferTest::SetUp();
-        giveEditorData('E');
-        connect();
-        page().Tmr_Disp_Action();
-        ports->written.clear();
-        original = sim->image;
-        editor = editorImage();
+        readyToDump();
     }
-
-    void choose(int areaRow, int from, int toOffset)
-    {
-        pick(page().CB_Area1, areaRow);
-        if (from >= 0)
-            pick(page().CB_Area2, from);
-        if (toOffset >= 0)
-            pick(page().CB_Area3, toOffset);
-    }
-
-    // The frames of the records in `ranges`, as the editor built them, in order.
-    std::vector<Bytes> framesOf(const std::vector<Range>& ranges) const
-    {
-        std::vector<Bytes> frames;
-        for (const Range& r : ranges) {
-            const image::AreaInfo& area = image::kAreas[static_cast<size_t>(r.type)];
-            for (int record = r.first; record <= r.last; ++record)
-                for (int f = 0; f < area.framesPerRecord; ++f) {
-                    const auto at = editor.begin() + area.firstByte + record * area.frameBytes() + f * 45;
-                    frames.emplace_back(at, at + 45);
-                }
-        }
-        return frames;
-    }
-
-    // The device's image after those records have arrived.
-    Bytes deviceImageAfter(const std::vector<Range>& ranges) const
-    {
-        Bytes expected = original;
-        for (const Range& r : ranges) {
-            const image::AreaInfo& area = image::kAreas[static_cast<size_t>(r.type)];
-            const size_t from = static_cast<size_t>(area.firstByte + r.first * area.frameBytes());
-            const size_t to = static_cast<size_t>(area.firstByte + (r.last + 1) * area.frameBytes());
-            std::copy(editor.begin() + static_cast<long>(from), editor.begin() + static_cast<long>(to),
-                      expected.begin() + static_cast<long>(from));
-        }
-        return expected;
-    }
-
-    Bytes original;
-    Bytes editor;
 };
 
 } // namespace

@@ -12,9 +12,7 @@ using TransferLock = TransferTest;
 TEST_F(TransferLock, LockedWhileRunningAndGivenBackAfter)
 {
     Page_Connect& p = page();
-    giveEditorData('E');
-    connect();
-    p.Tmr_Disp_Action();
+    readyToDump();
     p.Btn_Save->setEnabled(true);
     p.FirmwareBuffer[0][0] = 0xF0;
     p.FirmwareBuffer[0][1] = 0xF7;

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -127,6 +128,66 @@ protected:
         return Bytes(Module1::BufferOut, Module1::BufferOut + image::kImageBytes);
     }
 
+    // Records `first` to `last` of the area numbered `type`.
+    struct Range {
+        int type;
+        int first;
+        int last;
+    };
+    // Follows every dump of switch pages.
+    static constexpr Range kPageTitleRecord = {image::kPageTitleArea, 0, 0};
+
+    // Where a DUMP starts: editor data, CONNECT done, its status reset ended, nothing written yet.
+    // Keeps the device's image and the editor's for the helpers below.
+    void readyToDump()
+    {
+        giveEditorData('E');
+        connect();
+        page().Tmr_Disp_Action();
+        ports->written.clear();
+        original = sim->image;
+        editor = editorImage();
+    }
+
+    // The DUMP area's row and, where not negative, FROM's row and TO's (TO's rows start at FROM).
+    void choose(int areaRow, int from, int toOffset)
+    {
+        pick(page().CB_Area1, areaRow);
+        if (from >= 0)
+            pick(page().CB_Area2, from);
+        if (toOffset >= 0)
+            pick(page().CB_Area3, toOffset);
+    }
+
+    // The frames of the records in `ranges`, as the editor built them, in order.
+    std::vector<Bytes> framesOf(const std::vector<Range>& ranges) const
+    {
+        std::vector<Bytes> frames;
+        for (const Range& r : ranges) {
+            const image::AreaInfo& area = image::kAreas[static_cast<size_t>(r.type)];
+            for (int record = r.first; record <= r.last; ++record)
+                for (int f = 0; f < area.framesPerRecord; ++f) {
+                    const auto at = editor.begin() + area.firstByte + record * area.frameBytes() + f * 45;
+                    frames.emplace_back(at, at + 45);
+                }
+        }
+        return frames;
+    }
+
+    // The device's image after those records have arrived.
+    Bytes deviceImageAfter(const std::vector<Range>& ranges) const
+    {
+        Bytes expected = original;
+        for (const Range& r : ranges) {
+            const image::AreaInfo& area = image::kAreas[static_cast<size_t>(r.type)];
+            const size_t from = static_cast<size_t>(area.firstByte + r.first * area.frameBytes());
+            const size_t to = static_cast<size_t>(area.firstByte + (r.last + 1) * area.frameBytes());
+            std::copy(editor.begin() + static_cast<long>(from), editor.begin() + static_cast<long>(to),
+                      expected.begin() + static_cast<long>(from));
+        }
+        return expected;
+    }
+
     static Bytes wire(const sysex::Block& block)
     {
         return Bytes(block.begin(), block.begin() + sysex::wireLength(block));
@@ -153,7 +214,8 @@ protected:
     int bar() { return window->ProgressBar1->value(); }
 
     // Runs `body` once at the device's old pace (a reply whole at the next receive tick) and once
-    // at wire speed, each on a fresh editor; `mode` names the run for failure messages.
+    // at wire speed; `mode` names the run for failure messages. The pace reaches the device through
+    // SetUp, so the body starts with SetUp() for a fresh editor.
     void inBothModes(const std::function<void()>& body)
     {
         for (bool wire : {false, true}) {
@@ -170,4 +232,7 @@ protected:
     bool wireSpeed = false;
     std::string mode;
     double simSeconds = 0;
+    // Taken by readyToDump: the device's image before the dump and the editor's.
+    Bytes original;
+    Bytes editor;
 };
