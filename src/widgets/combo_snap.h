@@ -28,8 +28,9 @@ void show(QComboBox* box, int row);
 // Replaces the rows and shows row, signals blocked.
 void setRows(QComboBox* box, const QStringList& rows, int row);
 
-// Drops the uncommitted typing of every box inside scope. A display that shows another record
-// calls it before it enables, disables or sets any box, so typing stays with its own record.
+// Drops the uncommitted typing of every box inside scope. A display that leaves boxes of its
+// page as they are calls it before it enables, disables or sets any box, so no typing outlives
+// the display; one that sets every box has show() and setRows() for that.
 // (A box the program disables or hides drops its own typing: only an editable box commits.)
 void dropTyping(const QWidget* scope);
 

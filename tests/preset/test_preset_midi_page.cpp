@@ -538,3 +538,26 @@ TEST_F(PresetMidi, DisabledBoxCommitsNothing)
         EXPECT_TRUE(dataSnapshot() == before);
     }
 }
+
+// Text dragged onto the BPM or a volume box (which takes no focus) and not committed goes when a
+// MIDI tab shows, though the tab sets none of these boxes: leaving the box later stores nothing.
+TEST_F(PresetMidi, TabDropsTextLeftInTheBoxesItDoesNotSet)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (QComboBox* b : {page().CB_BpmPreset, page().CB_VolA, page().CB_VolB}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        user::pick(b, 5); // row 0 is where a text of no row would snap to
+        page().LB_PresetList->setFocus();
+        const QString shown = b->currentText();
+        const auto before = dataSnapshot();
+        user::drop(b, "x");
+        ASSERT_NE(b->currentText(), shown);
+        QTest::mouseClick(page().Btn_Midi2, Qt::LeftButton);
+        EXPECT_EQ(b->currentText(), shown);
+        QTest::mouseClick(b->lineEdit(), Qt::LeftButton);
+        QTest::mouseClick(page().Btn_Midi1, Qt::LeftButton);
+        EXPECT_FALSE(b->hasFocus());
+        EXPECT_TRUE(dataSnapshot() == before);
+    }
+}

@@ -233,6 +233,7 @@ TEST(PresetMidiStore, PedalPicks)
     struct Step {
         int row, column, picked;
         std::vector<int> after;
+        std::vector<int> before = {}; // bytes from a file; none: those the last step left
     };
     const std::vector<int> factory = {0, 48, 0, 0, 127, 0};
     const std::vector<Step> steps = {
@@ -251,6 +252,8 @@ TEST(PresetMidiStore, PedalPicks)
         {0, 0, 0, factory},
         {0, 2, 3, {0, 32, 3, 0, 127, 0}},
         {0, 0, 1, {1, 48, 0, 0, 127, 0}},
+        // Bit 6 comes only from a file; a channel pick keeps it with the OFF flags.
+        {0, 1, 5, {1, 117, 0, 0, 127, 0}, {1, 114, 0, 0, 127, 0}},
     };
     Part part{};
     for (int i = 0; i < psmidi::kBytes; ++i)
@@ -261,6 +264,8 @@ TEST(PresetMidiStore, PedalPicks)
     for (const Step& s : steps) {
         SCOPED_TRACE("row " + std::to_string(s.row) + " column " + std::to_string(s.column) + " picked " +
                      std::to_string(s.picked));
+        for (std::size_t i = 0; i < s.before.size(); ++i)
+            part[i] = static_cast<Byte>(s.before[i]);
         part = psmidi::storePick(part, 3, s.row, s.column, s.picked, 1).bytes;
         EXPECT_EQ(pedalBytes(part), s.after);
         EXPECT_TRUE(std::equal(part.begin() + 6, part.end(), start.begin() + 6));

@@ -2,6 +2,7 @@
 // What a user does to a combo box, as the box reports it.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QStringList>
 #include <QTest>
 
@@ -20,6 +21,19 @@ inline void type(QComboBox* box, const QString& text)
     box->lineEdit()->clear();
     QTest::keyClicks(box->lineEdit(), text);
     emit box->lineEdit()->editingFinished();
+}
+
+// Drags a text onto an editable box and drops it there; the box does not take the focus.
+inline void drop(QComboBox* box, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    for (QEvent* event : {static_cast<QEvent*>(&enter), static_cast<QEvent*>(&move), static_cast<QEvent*>(&dropped)})
+        QCoreApplication::sendEvent(box->lineEdit(), event);
 }
 
 inline QStringList rows(QComboBox* box)

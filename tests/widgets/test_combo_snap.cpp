@@ -139,12 +139,14 @@ TEST(ComboSnap, WheelOnlyWithFocus)
 
 // Typing not yet committed goes when the program disables or hides its box, or when a display
 // drops it: the focus-out that follows stores nothing, typed text matching a row included.
+// Text dragged onto a box without focus has no focus-out to be caught at: the disable drops it.
 TEST(ComboSnap, DisabledHiddenOrDroppedTypingStoresNothing)
 {
     struct Case {
         const char* what;
         const char* typed;
         std::function<void(Box&)> act;
+        bool dragged = false;
     };
     const Case cases[] = {
         {"disabled, text of no row", "x", [](Box& b) { b.box->setEnabled(false); }},
@@ -152,14 +154,22 @@ TEST(ComboSnap, DisabledHiddenOrDroppedTypingStoresNothing)
         {"parent disabled", "B", [](Box& b) { b.page.setEnabled(false); }},
         {"hidden", "B", [](Box& b) { b.box->hide(); }},
         {"dropped by a display", "B", [](Box& b) { combo::dropTyping(&b.page); }},
+        {"dragged in without focus, parent disabled", "B", [](Box& b) { b.page.setEnabled(false); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Box b;
-        b.box->setFocus();
-        ASSERT_TRUE(b.box->hasFocus());
-        b.box->lineEdit()->selectAll();
-        QTest::keyClicks(b.box->lineEdit(), c.typed);
+        if (c.dragged) {
+            b.box->clearFocus();
+            user::drop(b.box, c.typed);
+            ASSERT_FALSE(b.box->hasFocus());
+            ASSERT_NE(b.box->currentText(), "b");
+        } else {
+            b.box->setFocus();
+            ASSERT_TRUE(b.box->hasFocus());
+            b.box->lineEdit()->selectAll();
+            QTest::keyClicks(b.box->lineEdit(), c.typed);
+        }
         c.act(b);
         b.box->clearFocus();
         EXPECT_EQ(b.stores, 0);

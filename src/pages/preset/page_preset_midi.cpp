@@ -199,7 +199,7 @@ void Page_Preset::DisplayMidiTab(Integer tab)
     const Byte* record = editedRecord();
     if (!record || tab < 0 || !gridReady())
         return;
-    combo::dropTyping(this);
+    combo::dropTyping(this); // BPM and the volumes are not set below
     if (tab < psmidi::kPedalTab)
         showMessageTab(static_cast<int>(tab), record);
     else

@@ -464,7 +464,7 @@ void Page_Switch::DisplaySwitchCB(Integer sw)
     using namespace Module1;
     if (sw < 0 || sw >= swpage::kSwitches)
         return;
-    combo::dropTyping(this);
+    // Every box of the page is set below, which drops its typing; one disabled first drops its own.
     SwitchSelectedSw = sw;
     const Byte* record = shownRecord();
     const swpage::MainRows rows = swpage::mainRows(record);
