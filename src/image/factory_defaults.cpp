@@ -25,9 +25,11 @@ constexpr PresetHead kPresetHead = {
     {0, 0, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0},           // switches 1, 2 and 5 of page 3 on
     {0,  1,  2,  3,  10, 7,  4,  5,  27, 8, 15, 15,  // the default chain: main row
      15, 15, 15, 15, 15, 15, 15, 15, 12, 9, 15, 15}, // upper row
+    // Volumes A and B at 0 dB.
     97,
-    97,                    // volumes A and B at 0 dB
-    {0, 48, 0, 0, 127, 0}, // GLOBAL, channel 1 with CC# and BEG VALUE off, MAX VALUE 127
+    97,
+    // GLOBAL, channel 1 with CC# and BEG VALUE off, MAX VALUE 127.
+    {0, 48, 0, 0, 127, 0},
 };
 
 // 16-character title areas: 12 title characters right-aligned, then 4 blanks.
