@@ -301,37 +301,28 @@ void Main::DelayScreen()
 
 void Main::switchTab(Tab tab)
 {
-    QWidget* pages[] = {Page_Connect1, Page_Preset1, Page_SongSet1, Page_Switch1, Page_Global1};
+    struct TabParts {
+        Tab tab;
+        QWidget* page;
+        RoundRect* bar;
+    };
+    const TabParts parts[] = {{Tab::Option, Page_Connect1, Bar_Option},
+                              {Tab::Preset, Page_Preset1, Bar_Preset},
+                              {Tab::SongSet, Page_SongSet1, Bar_SongSet},
+                              {Tab::Switch, Page_Switch1, Bar_Switch},
+                              {Tab::Global, Page_Global1, Bar_Global}};
     QWidget* shown = nullptr;
-    switch (tab) {
-    case Tab::Option:
-        shown = Page_Connect1;
-        break;
-    case Tab::Preset:
-        shown = Page_Preset1;
-        break;
-    case Tab::SongSet:
-        shown = Page_SongSet1;
-        break;
-    case Tab::Switch:
-        shown = Page_Switch1;
-        break;
-    case Tab::Global:
-        shown = Page_Global1;
-        break;
+    for (const TabParts& p : parts) {
+        if (p.tab == tab)
+            shown = p.page;
+        else
+            p.page->hide();
     }
-    for (QWidget* page : pages)
-        if (page != shown)
-            page->hide();
     DelayScreen();
-    shown->show();
-    const std::pair<RoundRect*, Tab> bars[] = {{Bar_Option, Tab::Option},
-                                               {Bar_Preset, Tab::Preset},
-                                               {Bar_SongSet, Tab::SongSet},
-                                               {Bar_Switch, Tab::Switch},
-                                               {Bar_Global, Tab::Global}};
-    for (const auto& [bar, barTab] : bars)
-        bar->setVisible(barTab == tab);
+    if (shown)
+        shown->show();
+    for (const TabParts& p : parts)
+        p.bar->setVisible(p.tab == tab);
 }
 
 void Main::Btn_Preset_Action()

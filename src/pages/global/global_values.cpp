@@ -165,7 +165,7 @@ int shownRow(const Byte* g, int n)
     case Coding::Plain:
         return listedRow(g[s.byte], n, g);
     case Coding::LowNibble:
-        return g[s.byte] & 15;
+        return g[s.byte] & kChannelMask;
     case Coding::Flagged:
         return flaggedRow(g[s.byte], bits::BitTest(g[s.flagByte], s.flagBit) == 1);
     case Coding::Offset:

@@ -14,8 +14,6 @@ using Byte = std::uint8_t;
 
 constexpr int kSettings = 31;
 constexpr int kCopyBoxes = 8;
-// Bytes 0-33 hold the settings; 17, 26 and 34-127 belong to none.
-constexpr int kSettingBytes = layout::kGlobalSettingBytes;
 
 constexpr int kBankSetting = 27;    // MAXIMUM BANK, bytes 31 (high) and 32 (low)
 constexpr int kPerBankSetting = 25; // PRESET / BANK.SONG, byte 29 = row + 3

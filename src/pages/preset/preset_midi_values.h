@@ -15,10 +15,9 @@ namespace psmidi {
 
 using Byte = std::uint8_t;
 
-constexpr int kFirstByte = layout::kPresetPedalByte; // the pedal block, then the messages
-constexpr int kBytes = layout::presetMessageByte(layout::kPresetMessages) - kFirstByte; // bytes 42-107
-// Message 1.
-constexpr int kMessageByte = layout::kPresetMessageByte;
+// Bytes 42-107: the pedal block, then the messages.
+constexpr int kFirstByte = layout::kPresetPedalByte;
+constexpr int kBytes = layout::presetMessageByte(layout::kPresetMessages) - kFirstByte;
 constexpr int kTabRows = 4;            // messages on a message tab
 constexpr int kPedalTab = 3;           // any tab above 2 shows the pedal block
 constexpr int kOffRow = 128;           // "OFF" in a list that has it
