@@ -1,5 +1,6 @@
 // Times IniDisplaySongSet on the shown SONG/SET page after NEW, as a ratio to a bare fill of the
-// same rows (texts made beforehand) into lists and a combo box of the same kinds and fonts.
+// same rows (texts made beforehand) into lists and a combo box of the same kinds and fonts, the two
+// timed in alternating rounds of the same run.
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -77,8 +78,8 @@ int main(int argc, char** argv)
         bpm << page.CB_BpmSong->itemText(i);
     bare.show();
 
-    const int reps = 200;
-    const double fill = perCall(reps, [&] {
+    const int rounds = 40, batch = 10;
+    auto fill = [&] {
         for (std::size_t i = 0; i < lists.size(); ++i) {
             lists[i]->clear();
             lists[i]->addItems(rows[i]);
@@ -87,38 +88,57 @@ int main(int argc, char** argv)
         box->clear();
         box->addItems(bpm);
         box->setCurrentIndex(0);
-    });
+    };
+    auto fillBatch = [&] { return perCall(batch, fill); };
+
+    // The same data again (a redisplay after a copy), every title changed (OPEN of another
+    // image: every row text differs), and into empty lists (the first display), each timed in
+    // rounds alternating with the bare fill.
+    const bench::Paired same = bench::paired(
+        rounds, [&] { return perCall(batch, [&] { page.IniDisplaySongSet(); }); }, fillBatch);
+    int flip = 0;
+    const bench::Paired changed = bench::paired(
+        rounds,
+        [&] {
+            return perCall(batch, [&] {
+                const auto mark = static_cast<Module1::Byte>('a' + (++flip % 2));
+                for (int p = 0; p < 641; ++p)
+                    Module1::DataPreset[p][123] = mark;
+                for (int s = 0; s < 480; ++s)
+                    Module1::DataSong[s][59] = mark;
+                for (int t = 0; t < 60; ++t)
+                    Module1::DataSet[t][123] = mark;
+                page.IniDisplaySongSet();
+            });
+        },
+        fillBatch);
+    const bench::Paired empty = bench::paired(
+        rounds,
+        [&] {
+            double seconds = 0;
+            for (int i = 0; i < batch; ++i) {
+                for (QListWidget* list : Module1::SelectPssList_LB)
+                    if (list)
+                        list->clear();
+                const auto start = Clock::now();
+                page.IniDisplaySongSet();
+                seconds += std::chrono::duration<double>(Clock::now() - start).count();
+            }
+            return seconds / batch;
+        },
+        fillBatch);
+
+    std::vector<double> fills;
+    for (const bench::Paired* p : {&same, &changed, &empty})
+        fills.insert(fills.end(), p->b.begin(), p->b.end());
     std::printf("bare fill of %lld rows: %.1f us\n",
                 static_cast<long long>(rows[0].size() * 2 + rows[1].size() + rows[2].size() + rows[3].size() +
                                        rows[4].size() + bpm.size()),
-                fill * 1e6);
-
-    // The same data again (a redisplay after a copy), every title changed (OPEN of another
-    // image: every row text differs), and into empty lists (the first display).
-    const double same = perCall(reps, [&] { page.IniDisplaySongSet(); });
-    int flip = 0;
-    const double changed = perCall(reps, [&] {
-        const auto mark = static_cast<Module1::Byte>('a' + (++flip % 2));
-        for (int p = 0; p < 641; ++p)
-            Module1::DataPreset[p][123] = mark;
-        for (int s = 0; s < 480; ++s)
-            Module1::DataSong[s][59] = mark;
-        for (int t = 0; t < 60; ++t)
-            Module1::DataSet[t][123] = mark;
-        page.IniDisplaySongSet();
-    });
-    double empty = 0;
-    for (int i = 0; i < reps; ++i) {
-        for (QListWidget* list : Module1::SelectPssList_LB)
-            if (list)
-                list->clear();
-        const auto start = Clock::now();
-        page.IniDisplaySongSet();
-        empty += std::chrono::duration<double>(Clock::now() - start).count() / reps;
-    }
-    for (auto [name, time] : {std::pair{"same data", same}, {"every title changed", changed}, {"empty lists", empty}})
-        std::printf("IniDisplaySongSet, %-20s %7.1f us, ratio to bare fill %.2f (goal at most 1.5)\n", name, time * 1e6,
-                    time / fill);
+                bench::median(fills) * 1e6);
+    for (auto [name, time] :
+         {std::pair{"same data", &same}, {"every title changed", &changed}, {"empty lists", &empty}})
+        std::printf("IniDisplaySongSet, %-20s %7.1f us, ratio to bare fill %.2f (goal at most 1.5), %s\n", name,
+                    bench::median(time->a) * 1e6, time->ratio, bench::spread(*time, 2).c_str());
     Dialogs::setBackend(nullptr);
     return 0;
 }

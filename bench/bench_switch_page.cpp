@@ -1,5 +1,6 @@
 // Times IniDisplaySwitch (the 34 lists refilled, the first switch configured and shown) as a ratio
-// to a bare clear and addItems of the same 34 lists into 34 plain boxes, measured in the same run.
+// to a bare clear and addItems of the same 34 lists into 34 plain boxes, the two timed in
+// alternating rounds of the same run.
 #include <QApplication>
 #include <QComboBox>
 #include <chrono>
@@ -51,11 +52,12 @@ int main(int argc, char** argv)
 
     addItems();
     display();
-    const int reps = 300;
-    const double bareTime = perCall(reps, addItems);
-    const double displayTime = perCall(reps, display);
-    std::printf("bare addItems of %d lists: %.1f us\n", swpage::kBoxes, bareTime * 1e6);
-    std::printf("IniDisplaySwitch:          %.1f us\n", displayTime * 1e6);
-    std::printf("IniDisplaySwitch / addItems: %.2f (goal at most 1.5)\n", displayTime / bareTime);
+    const int rounds = 60, batch = 10;
+    const bench::Paired time = bench::paired(
+        rounds, [&] { return perCall(batch, display); }, [&] { return perCall(batch, addItems); });
+    std::printf("bare addItems of %d lists: %.1f us\n", swpage::kBoxes, bench::median(time.b) * 1e6);
+    std::printf("IniDisplaySwitch:          %.1f us\n", bench::median(time.a) * 1e6);
+    std::printf("IniDisplaySwitch / addItems: %.2f (goal at most 1.5), %s\n", time.ratio,
+                bench::spread(time, 2).c_str());
     return 0;
 }
