@@ -72,7 +72,7 @@ template <typename TimeA, typename TimeB> Paired paired(int rounds, TimeA timeA,
     return result;
 }
 
-// How the ratio printed before it was found, and how far the rounds spread.
+// What follows a printed ratio: how it was found and how far the rounds spread.
 inline std::string spread(const Paired& p, int decimals)
 {
     char text[120];
