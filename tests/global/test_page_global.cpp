@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSet>
 #include <array>
 #include <cstring>
 #include <initializer_list>
@@ -22,6 +21,7 @@
 #include "pages/preset/page_preset.h"
 #include "pages/songset/page_songset.h"
 #include "support/app_fixture.h"
+#include "support/focus_chain.h"
 #include "support/user_actions.h"
 #include "widgets/combo_snap.h"
 #include "widgets/look.h"
@@ -163,15 +163,9 @@ TEST_F(GlobalPage, ControlsRegistriesAndFocusOrder)
         p.CB_ParallelControl, p.CB_OpMode,      p.CB_BnkSngPst,   p.CB_MaxPage,     p.CB_MaxBnk,      p.CB_Pst2nd,
         p.CB_ExtSwitch,       p.CB_CopyPreset1, p.CB_CopyPreset2, p.CB_CopyPreset4, p.CB_CopyPreset3, p.CB_CopySong1,
         p.CB_CopySong2,       p.CB_CopySet1,    p.CB_CopySet2,    p.Btn_CopyPreset, p.Btn_CopySong,   p.Btn_CopySet};
-    const QSet<QWidget*> ours(expected.begin(), expected.end());
-    std::vector<QWidget*> chain;
-    QWidget* w = p.CB_PcOffset;
-    for (int guard = 0; guard < 5000 && chain.size() < expected.size(); ++guard) {
-        if (ours.contains(w) && (chain.empty() || chain.back() != w))
-            chain.push_back(w);
-        w = w->nextInFocusChain();
-    }
-    EXPECT_EQ(chain, expected);
+    // Every control of the page that takes Tab focus: one left out of the order shows up too.
+    const std::vector<QWidget*> chain = focus::tabChain(&p, p.CB_PcOffset);
+    EXPECT_EQ(chain, expected) << "chain: " << focus::describe(chain) << "\nexpected: " << focus::describe(expected);
 }
 
 TEST_F(GlobalPage, NewFillsEveryListAndShowsTheFactorySettings)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "preset_fixture.h"
+#include "support/focus_chain.h"
 #include "widgets/look.h"
 #include "widgets/shapes.h"
 #include "widgets/title_field.h"
@@ -194,16 +195,8 @@ TEST_F(PresetPage, FocusChain)
     expected << QStringList{"Btn_Up",    "Btn_Down",       "Btn_Left",  "Btn_Right",    "Btn_Parallel",
                             "Btn_Split", "Btn_ABS",        "Btn_Carry", "CB_BpmPreset", "CB_VolA",
                             "CB_VolB",   "TF_PresetTitle", "CH_Midi",   "CH_Page"};
-    QStringList chain;
-    QWidget* w = p.LB_PresetList;
-    for (int step = 0; step < 2000; ++step) {
-        if (w->parentWidget() == &p && (w->focusPolicy() & Qt::TabFocus))
-            chain << w->objectName();
-        w = w->nextInFocusChain();
-        if (w == p.LB_PresetList)
-            break;
-    }
-    EXPECT_EQ(chain, expected);
+    const std::vector<QWidget*> chain = focus::tabChain(&p, p.LB_PresetList);
+    EXPECT_EQ(names(chain), expected) << focus::describe(chain);
     EXPECT_EQ(p.focusPolicy(), Qt::NoFocus);
 }
 

@@ -254,6 +254,13 @@ TEST(PresetMidiStore, PedalPicks)
         {0, 0, 1, {1, 48, 0, 0, 127, 0}},
         // Bit 6 comes only from a file; a channel pick keeps it with the OFF flags.
         {0, 1, 5, {1, 117, 0, 0, 127, 0}, {1, 114, 0, 0, 127, 0}},
+        // So does a CC# pick: a number clears the CC# OFF flag, OFF sets it, and neither touches
+        // the BEG VALUE flag, the channel or the other bytes; a pick that is no row writes nothing.
+        {0, 2, 7, {1, 101, 7, 0, 100, 5}, {1, 117, 0, 0, 100, 5}},
+        {0, 2, 12, {1, 69, 12, 9, 100, 5}, {1, 69, 7, 9, 100, 5}},
+        {0, 2, 128, {1, 85, 0, 9, 100, 5}, {1, 69, 7, 9, 100, 5}},
+        {0, 2, 128, {1, 117, 0, 0, 100, 5}, {1, 117, 0, 0, 100, 5}},
+        {0, 2, 129, {1, 101, 7, 0, 100, 5}, {1, 101, 7, 0, 100, 5}},
     };
     Part part{};
     for (int i = 0; i < psmidi::kBytes; ++i)

@@ -24,6 +24,7 @@
 #include "pages/option/page_connect.h"
 #include "pages/songset/page_songset.h"
 #include "support/app_fixture.h"
+#include "support/focus_chain.h"
 #include "support/user_actions.h"
 #include "widgets/registries.h"
 #include "widgets/shapes.h"
@@ -153,17 +154,12 @@ TEST_F(SongSetPage, LayoutCreationAndFocusOrder)
     EXPECT_EQ(p.CB_BpmSong->geometry(), QRect(620, 233, 120, 22));
     EXPECT_TRUE(qobject_cast<const TitleLimit*>(p.TF_SetTitle->validator()));
 
-    // The Tab key's order from the song list on.
+    // The Tab key's order from the song list on: every control of the page that takes Tab focus.
     const std::vector<QWidget*> expected = {p.LB_Songlist,  p.LB_PresetInSong, p.LB_AvPreset,
                                             p.CB_BpmSong,   p.TF_SongTitle,    p.LB_Setlist,
                                             p.LB_SongInSet, p.LB_AvSong,       p.TF_SetTitle};
-    std::vector<QWidget*> chain;
-    QWidget* w = p.LB_Songlist;
-    for (int i = 0; i < 200 && chain.size() < expected.size(); ++i, w = w->nextInFocusChain())
-        if (std::find(expected.begin(), expected.end(), w) != expected.end() &&
-            std::find(chain.begin(), chain.end(), w) == chain.end())
-            chain.push_back(w);
-    EXPECT_EQ(chain, expected);
+    const std::vector<QWidget*> chain = focus::tabChain(&p, p.LB_Songlist);
+    EXPECT_EQ(chain, expected) << "chain: " << focus::describe(chain) << "\nexpected: " << focus::describe(expected);
 }
 
 TEST_F(SongSetPage, RowTextsAfterNew)

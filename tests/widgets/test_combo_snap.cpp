@@ -183,3 +183,46 @@ TEST(ComboSnap, DisabledHiddenOrDroppedTypingStoresNothing)
         EXPECT_EQ(b.stores, 0);
     }
 }
+
+// Minimising hides the boxes with spontaneous hide events, which are not the program hiding
+// them: the typing stays, and the player commits it after the restore. Where the window also
+// loses the focus, that focus-out commits it at once.
+TEST(ComboSnap, MinimisedWindowKeepsTyping)
+{
+    struct HideSpy : QObject {
+        int spontaneousHides = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && event->spontaneous())
+                ++spontaneousHides;
+            return false;
+        }
+    };
+    for (bool focusLeaves : {false, true}) {
+        SCOPED_TRACE(focusLeaves ? "another window takes the focus" : "minimised and restored");
+        Box b;
+        HideSpy spy;
+        b.box->installEventFilter(&spy);
+        b.box->setFocus();
+        b.box->lineEdit()->selectAll();
+        QTest::keyClicks(b.box->lineEdit(), "B");
+        b.page.showMinimized();
+        ASSERT_GT(spy.spontaneousHides, 0);
+        QWidget other;
+        if (focusLeaves) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        EXPECT_EQ(b.stores, focusLeaves ? 1 : 0);
+        b.page.showNormal();
+        EXPECT_EQ(b.box->currentText(), "B");
+        if (!focusLeaves) {
+            EXPECT_EQ(b.stores, 0);
+            QTest::keyClick(b.box->lineEdit(), Qt::Key_Return);
+        }
+        EXPECT_EQ(b.stores, 1);
+        EXPECT_EQ(b.storedText, "B");
+        EXPECT_EQ(b.box->currentIndex(), 2);
+    }
+}
