@@ -1,5 +1,6 @@
 // Times the GLOBAL page's full display (FillGlobalControls, then IniDisplayGlobalCB) over a
-// factory image, as a ratio to a bare clear and addItems of the same 39 lists into 39 boxes.
+// factory image, as a ratio to a bare clear and addItems of the same lists (every setting's and
+// every copy box's), each into a box of its own.
 #include <QApplication>
 #include <QComboBox>
 #include <chrono>
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     Page_Global& page = *window.Page_Global1;
 
     std::vector<QStringList> lists;
-    for (int n = 0; n < global::kSettings; ++n)
+    for (int n = 0; n < global::kSettingCount; ++n)
         lists.push_back(global::settingRows(n, Module1::DataGlobal[layout::kGlobalPerBankByte]));
     for (int k = 0; k < global::kCopyBoxes; ++k)
         lists.push_back(global::copyRows(k));
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
         displayTime += perCall(20, display);
         bareTime += perCall(20, bare);
     }
-    std::printf("full GLOBAL display: %.2f ms, bare addItems of the 39 lists: %.2f ms\n", displayTime / 5 * 1e3,
+    std::printf("full GLOBAL display: %.2f ms, bare addItems of the same lists: %.2f ms\n", displayTime / 5 * 1e3,
                 bareTime / 5 * 1e3);
     std::printf("display / addItems: %.2f (goal at most 1.5)\n", displayTime / bareTime);
     return 0;

@@ -106,6 +106,9 @@ constexpr int kPedalMax = 4;         // MAX VALUE
 constexpr int kPedalMin = 5;         // MIN VALUE
 constexpr int kPedalCcOffBit = 4;    // of the channel byte
 constexpr int kPedalBeginOffBit = 5; // of the channel byte
+// Bit 6 of the channel byte belongs to no field: the channel, CC# and BEG VALUE picks keep it, a
+// SELECT pick clears it.
+constexpr Byte kPedalFreeBits = 0x40;
 
 // Bytes 48-107, the twelve MIDI messages MIDI.01-MIDI.12 of five bytes; message n (0-11) from
 // byte 48 + 5n. Behind the type and the channel byte:
@@ -120,6 +123,9 @@ constexpr int kPresetMessageValue2 = 4; // LSB; 0 in CC and NOTE messages
 // while its flag is set. Other types keep no flags there.
 constexpr int kPresetMsbOffBit = 4;
 constexpr int kPresetLsbOffBit = 5;
+// Bit 6 of the channel byte belongs to no field: a PC message's channel and OFF picks keep it; a
+// type pick, and the channel pick of another type, clear it.
+constexpr Byte kPresetMessageFreeBits = 0x40;
 
 // Bytes 108-109: no field.
 
@@ -176,14 +182,17 @@ constexpr int kSwitchBytes = 64;
 // Byte 0, the switch type (below).
 constexpr int kSwitchTypeByte = 0;
 
-// Byte 1, the type parameter. PRESET: the preset slot 0-4, the whole byte. IA: the bits below;
-// bits 3, 4 and 7 belong to no field. Other types: none.
+// Byte 1, the type parameter. PRESET: the preset slot 0-4, the whole byte. IA: the bits below.
+// Other types: none.
 constexpr int kSwitchParameterByte = 1;
 constexpr int kSwitchMomentaryBit = 0; // SWITCH.FUNC: clear LATCHED, set MOMENTARY
 constexpr int kSwitchClearBit = 1;     // CHANGE: CLR/PRESET; neither bit LINK/PRESET
 constexpr int kSwitchNoChangeBit = 2;  // CHANGE: N.C/PRESET, read before bit 1
 constexpr int kSwitchGroupLowBit = 5;  // GROUP: 2 x bit 6 + bit 5, 0 NO GROUP
 constexpr int kSwitchGroupHighBit = 6;
+// Bits 3, 4 and 7 belong to no field: an IA switch's SWITCH.FUNC, CHANGE and GROUP picks keep
+// them; a TYPE pick clears the byte and a PRESET slot pick writes all of it.
+constexpr Byte kSwitchParameterFreeBits = 0x98;
 
 // Byte 2, MIDI IN of an IA switch: 0 none, 1 control change 40 + record.
 constexpr int kSwitchMidiInByte = 2;
@@ -217,6 +226,9 @@ constexpr int kSwitchMessageUsedBytes = 5;
 // The OFF flags of values 2 and 3 in the channel byte, of every message type.
 constexpr int kSwitchValue2OffBit = 4;
 constexpr int kSwitchValue3OffBit = 5;
+// Bits 6 and 7 of the channel byte belong to no field: the channel and OFF picks keep them, a type
+// pick clears them.
+constexpr Byte kSwitchMessageFreeBits = 0xC0;
 constexpr ByteSpan switchMessageTail(int k)
 {
     return {switchMessageByte(k) + kSwitchMessageUsedBytes, switchMessageByte(k + 1) - 1};
@@ -271,7 +283,8 @@ inline constexpr ByteSpan kPageTitleFreeBytes[] = {
 };
 
 // ---- Global record (128 bytes) ----
-// The settings are bytes 0-33; bytes 17, 26 and 34-127 belong to none.
+// The settings lie in the bytes before kGlobalSettingBytes; kGlobalFreeBytes below lists the
+// bytes no setting owns.
 constexpr int kGlobalBytes = 128;
 constexpr int kGlobalSettingBytes = 34;
 

@@ -137,15 +137,21 @@ TEST(RecordSpans, BitFieldsOfAByteDoNotOverlap)
     struct Case {
         const char* name;
         std::vector<int> masks;
+        int free = 0; // the bits of no field the layout names
     };
     const Case cases[] = {
         {"routing cell", {kRoutingIdMask, kRoutingSplitMark, kRoutingMixMark, kRoutingCarryMark}},
-        {"preset message channel", {kChannelMask, 1 << kPresetMsbOffBit, 1 << kPresetLsbOffBit}},
-        {"pedal channel", {kChannelMask, 1 << kPedalCcOffBit, 1 << kPedalBeginOffBit}},
-        {"switch message channel", {kChannelMask, 1 << kSwitchValue2OffBit, 1 << kSwitchValue3OffBit}},
+        {"preset message channel",
+         {kChannelMask, 1 << kPresetMsbOffBit, 1 << kPresetLsbOffBit},
+         kPresetMessageFreeBits},
+        {"pedal channel", {kChannelMask, 1 << kPedalCcOffBit, 1 << kPedalBeginOffBit}, kPedalFreeBits},
+        {"switch message channel",
+         {kChannelMask, 1 << kSwitchValue2OffBit, 1 << kSwitchValue3OffBit},
+         kSwitchMessageFreeBits},
         {"IA switch parameter",
          {1 << kSwitchMomentaryBit, (1 << kSwitchClearBit) | (1 << kSwitchNoChangeBit),
-          (1 << kSwitchGroupLowBit) | (1 << kSwitchGroupHighBit)}},
+          (1 << kSwitchGroupLowBit) | (1 << kSwitchGroupHighBit)},
+         kSwitchParameterFreeBits},
         {"audio function", {kSwitchTargetMask, kSwitchReverse}},
         {"XPDL channel", {kChannelMask, 1 << kGlobalXpdlNumberOffBit, kGlobalXpdlKeptBits}},
         {"tempo CC channel",
@@ -159,6 +165,9 @@ TEST(RecordSpans, BitFieldsOfAByteDoNotOverlap)
             EXPECT_EQ(mask & ~kSevenBits, 0) << c.name;
             seen |= mask;
         }
+        // The free bits are no field's, and with the fields they name every bit a byte can hold.
+        EXPECT_EQ(seen & c.free, 0) << c.name;
+        EXPECT_EQ((seen | c.free) & kSevenBits, kSevenBits) << c.name;
     }
     // The IA bits of a page: switches 1-7 in its first byte, 8-10 in its second.
     for (int sw = 0; sw < 10; ++sw) {

@@ -90,7 +90,7 @@ TEST(GlobalStore, BytesAndBits)
 TEST(GlobalStore, StoreAndDisplayAreInverse)
 {
     for (int perBank : {3, 4, 5}) {
-        for (int n = 0; n < global::kSettings; ++n) {
+        for (int n = 0; n < global::kSettingCount; ++n) {
             const int count = global::settingRowCount(n, perBank);
             for (int row = 0; row < count; ++row) {
                 Record record({{29, perBank}, {6, 5}, {11, 7}});
@@ -98,7 +98,7 @@ TEST(GlobalStore, StoreAndDisplayAreInverse)
                 const auto rows = global::displayRows(record.data());
                 ASSERT_EQ(rows[n], row) << "setting " << n << " per bank " << perBank;
                 Record again = record;
-                for (int m = 0; m < global::kSettings; ++m)
+                for (int m = 0; m < global::kSettingCount; ++m)
                     ASSERT_TRUE(global::storeSetting(again.data(), m, rows[m])) << m;
                 ASSERT_EQ(again.bytes, record.bytes) << "setting " << n << " row " << row;
                 for (Byte b : record.bytes)
@@ -128,7 +128,7 @@ TEST(GlobalStore, FreeBytesAreThoseNoStoreWrites)
         for (Record start : {Record(), ones}) {
             start.bytes[29] = static_cast<Byte>(perBank);
             start.bytes[31] = 0;
-            for (int n = 0; n < global::kSettings; ++n) {
+            for (int n = 0; n < global::kSettingCount; ++n) {
                 for (int row = 0; row < global::settingRowCount(n, perBank); ++row) {
                     Record record = start;
                     ASSERT_TRUE(global::storeSetting(record.data(), n, row)) << n << " " << row;
@@ -200,9 +200,9 @@ TEST(GlobalDisplay, BankClamp)
 
 TEST(GlobalLists, RowCountsAndTexts)
 {
-    const int counts[global::kSettings] = {2, 17, 2, 2, 2, 2, 16, 129, 128, 128, 21, 16,  129, 129, 129, 3,
-                                           2, 2,  2, 3, 3, 3, 2,  62,  3,   3,   6,  214, 17,  51,  2};
-    for (int n = 0; n < global::kSettings; ++n)
+    const int counts[global::kSettingCount] = {2, 17, 2, 2, 2, 2, 16, 129, 128, 128, 21, 16,  129, 129, 129, 3,
+                                               2, 2,  2, 3, 3, 3, 2,  62,  3,   3,   6,  214, 17,  51,  2};
+    for (int n = 0; n < global::kSettingCount; ++n)
         EXPECT_EQ(global::settingRows(n, 3).size(), counts[n]) << n;
     for (auto [perBank, rows] :
          {std::pair{0, 214}, {1, 640}, {2, 320}, {3, 214}, {4, 160}, {5, 128}, {6, 107}, {127, 6}}) {

@@ -172,14 +172,14 @@ TEST_F(GlobalPage, NewFillsEveryListAndShowsTheFactorySettings)
 {
     newData();
     const Bytes factory = globalBytes();
-    for (int n = 0; n < global::kSettings; ++n)
+    for (int n = 0; n < global::kSettingCount; ++n)
         EXPECT_EQ(user::rows(setting(n)), global::settingRows(n, factory[29])) << n;
     for (int k = 0; k < global::kCopyBoxes; ++k) {
         EXPECT_EQ(user::rows(Module1::SelectCopy_CB[k]), global::copyRows(k)) << k;
         EXPECT_EQ(Module1::SelectCopy_CB[k]->currentIndex(), 0) << k;
     }
     const auto rows = global::displayRows(factory.data());
-    for (int n = 0; n < global::kSettings; ++n) {
+    for (int n = 0; n < global::kSettingCount; ++n) {
         EXPECT_EQ(setting(n)->currentIndex(), rows[n]) << n;
         EXPECT_EQ(setting(n)->currentText(), setting(n)->itemText(rows[n])) << n;
     }

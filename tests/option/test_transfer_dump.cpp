@@ -13,7 +13,6 @@ using image::kSongArea;
 using image::kSwitchArea;
 
 const QString kConnected = "S/N A120834  v2.05 is connected ...";
-const SimDevice::Bytes kDumpEnd = {0xF0, 0x00, 0x2B, 0x5E, 0x05, 0xF7};
 
 class TransferDump : public TransferTest {
 protected:
@@ -52,7 +51,7 @@ TEST_F(TransferDump, AllDataWithProgress)
     EXPECT_EQ(sim->dumpEnds(), 1);
     // Every frame a message of its own, in image order, then the dump end message.
     ASSERT_EQ(ports->written.size(), 3893u);
-    EXPECT_EQ(ports->written.back(), kDumpEnd);
+    EXPECT_EQ(ports->written.back(), wire(sysex::dumpEnd()));
     Bytes joined;
     for (size_t i = 0; i + 1 < ports->written.size(); ++i) {
         ASSERT_EQ(ports->written[i].size(), 45u) << i;
@@ -96,7 +95,7 @@ TEST_F(TransferDump, RangesOfEachArea)
 
         EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully dumped."}) << c.name;
         std::vector<Bytes> expected = framesOf(c.records);
-        expected.push_back(kDumpEnd);
+        expected.push_back(wire(sysex::dumpEnd()));
         EXPECT_EQ(ports->written, expected) << c.name;
         EXPECT_EQ(sim->image, deviceImageAfter(c.records)) << c.name;
         const QString total = QString("%1").arg(c.frames, 4, 10, QChar('0'));
@@ -121,7 +120,7 @@ TEST_F(TransferDump, SwitchPagesThenPageTitles)
     run();
     EXPECT_EQ(counter(), "0044 / 0044");
     EXPECT_EQ(ports->written.size(), 20u * 2 + 4 + 1);
-    EXPECT_EQ(ports->written.back(), kDumpEnd);
+    EXPECT_EQ(ports->written.back(), wire(sysex::dumpEnd()));
     EXPECT_EQ(sim->image, deviceImageAfter({{kSwitchArea, 0, 19}, kPageTitleRecord}));
 }
 
@@ -173,7 +172,7 @@ TEST_F(TransferDump, AcknowledgeFaults)
                 EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully dumped."}) << name;
                 EXPECT_EQ(sim->image, deviceImageAfter({{kPresetArea, 4, 6}})) << name;
                 EXPECT_EQ(counter(), "0012 / 0012") << name;
-                EXPECT_EQ(ports->written.back(), kDumpEnd) << name;
+                EXPECT_EQ(ports->written.back(), wire(sysex::dumpEnd())) << name;
                 // No other record went out twice.
                 EXPECT_EQ(ports->written.size(), static_cast<size_t>(12 + 1 + (c.sends - 1) * 4)) << name;
             } else {
@@ -232,6 +231,6 @@ TEST_F(TransferDump, ThroughTheEventLoop)
     EXPECT_EQ(dialogs->messages, QStringList{"The Data has been successfully dumped."});
     EXPECT_EQ(sim->image, editor);
     EXPECT_EQ(ports->written.size(), 3893u);
-    EXPECT_EQ(ports->written.back(), kDumpEnd);
+    EXPECT_EQ(ports->written.back(), wire(sysex::dumpEnd()));
     EXPECT_FALSE(transferRunning());
 }

@@ -85,7 +85,7 @@ constexpr Setting twoByte(int byte) { return {byte, Coding::TwoByte, nullptr, 0,
 using namespace layout;
 
 // Setting n is row n, in the order of the page's registry.
-constexpr Setting kRows[kSettings] = {
+constexpr Setting kRows[] = {
     /*  0 */ plain(kGlobalPcOffsetByte, pcOffsetRows),
     /*  1 */ plain(kGlobalMidiInChannelByte, midiInRows),
     /*  2 */ plain(kGlobalMidiOutThruByte, outThruRows),
@@ -118,14 +118,18 @@ constexpr Setting kRows[kSettings] = {
     /* 29 */ plain(kGlobalPauseTimeByte, pauseTimeRows),
     /* 30 */ plain(kGlobalExtSwitchByte, extSwitchRows),
 };
+static_assert(std::size(kRows) == kSettingCount);
 static_assert(kRows[kBankSetting].coding == Coding::TwoByte && kRows[kPerBankSetting].byte == kGlobalPerBankByte);
+// The settings the enable rules read.
+static_assert(kRows[kXpdlSource].byte == kGlobalXpdlSourceByte &&
+              kRows[kPauseChannel].byte == kGlobalPauseChannelByte && kRows[kPauseTime].byte == kGlobalPauseTimeByte);
 
 // Every list but MAXIMUM BANK's, built once: the texts never change.
-const std::array<QStringList, kSettings>& lists()
+const std::array<QStringList, kSettingCount>& lists()
 {
-    static const std::array<QStringList, kSettings> all = [] {
-        std::array<QStringList, kSettings> built;
-        for (int n = 0; n < kSettings; ++n)
+    static const std::array<QStringList, kSettingCount> all = [] {
+        std::array<QStringList, kSettingCount> built;
+        for (int n = 0; n < kSettingCount; ++n)
             if (kRows[n].list)
                 built[n] = kRows[n].list();
         return built;
@@ -201,7 +205,7 @@ bool clampBank(Byte* g)
 const QStringList& settingRows(int n, int perBank)
 {
     static const QStringList none;
-    if (n < 0 || n >= kSettings)
+    if (n < 0 || n >= kSettingCount)
         return none;
     if (!kRows[n].list)
         return bankRows(perBank);
@@ -210,22 +214,22 @@ const QStringList& settingRows(int n, int perBank)
 
 int settingRowCount(int n, int perBank)
 {
-    if (n >= 0 && n < kSettings && !kRows[n].list)
+    if (n >= 0 && n < kSettingCount && !kRows[n].list)
         return bankLastRow(perBank) + 1;
     return static_cast<int>(settingRows(n, perBank).size());
 }
 
-std::array<int, kSettings> displayRows(const Byte* g)
+std::array<int, kSettingCount> displayRows(const Byte* g)
 {
-    std::array<int, kSettings> rows{};
-    for (int n = 0; n < kSettings; ++n)
+    std::array<int, kSettingCount> rows{};
+    for (int n = 0; n < kSettingCount; ++n)
         rows[n] = shownRow(g, n);
     return rows;
 }
 
 bool storeSetting(Byte* g, int n, int row)
 {
-    if (n < 0 || n >= kSettings || !inList(row, n, perBankOf(g)))
+    if (n < 0 || n >= kSettingCount || !inList(row, n, perBankOf(g)))
         return false;
     const auto byte = [](bits::Integer value) { return static_cast<Byte>(value); };
     const Setting& s = kRows[n];

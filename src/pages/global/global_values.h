@@ -12,13 +12,14 @@ namespace global {
 
 using Byte = std::uint8_t;
 
-constexpr int kSettings = 31;
+constexpr int kSettingCount = 31;
 constexpr int kCopyBoxes = 8;
 
 constexpr int kBankSetting = 27;    // MAXIMUM BANK, bytes 31 (high) and 32 (low)
 constexpr int kPerBankSetting = 25; // PRESET / BANK.SONG, byte 29 = row + 3
 constexpr int kXpdlSource = 5;
 constexpr int kPauseChannel = 28;
+constexpr int kPauseTime = 29;
 constexpr int kOffRow = 128; // the OFF row of the values whose OFF is a flag bit
 
 // Last row of the MAXIMUM BANK list for byte 29: 639 \ byte 29. Byte 29 = 0 lists as for 3.
@@ -33,12 +34,12 @@ bool clampBank(Byte* g);
 const QStringList& settingRows(int n, int perBank);
 int settingRowCount(int n, int perBank);
 
-// The row every setting shows for bytes 0-33, -1 where the stored value is on no row.
-std::array<int, kSettings> displayRows(const Byte* g);
+// The row every setting shows for the record's bytes, -1 where the stored value is on no row.
+std::array<int, kSettingCount> displayRows(const Byte* g);
 
 // Stores row of setting n with its byte and bit coding (PRESET / BANK.SONG also keeps the bank
-// inside the new list). Stores nothing for n outside 0-30 or a row outside the list; returns
-// whether it stored.
+// inside the new list). Stores nothing for an n that names no setting or a row outside the list;
+// returns whether it stored.
 bool storeSetting(Byte* g, int n, int row);
 
 // The enable rules, from the rows shown: the five XPDL settings apply only on PEDAL (row 0),

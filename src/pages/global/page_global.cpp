@@ -34,8 +34,8 @@ struct SettingControls {
     Handler handler;
 };
 
-// Settings 0-30 in the order of n, which is also the registry order.
-const SettingControls kSettings[] = {
+// The settings in the order of n, which is also the registry order.
+const SettingControls kSettingControls[] = {
     {&Page_Global::Label11, &Page_Global::CB_PcOffset, "PC OFFSET", 30, 70, 13, 160,
      &Page_Global::CB_PcOffset_TextChanged},
     {&Page_Global::Label12, &Page_Global::CB_MidiInCh, "MIDI IN CHANNEL", 30, 130, 13, 160,
@@ -99,7 +99,7 @@ const SettingControls kSettings[] = {
     {&Page_Global::Label53, &Page_Global::CB_ExtSwitch, "EXT SWITCHES", 820, 310, 803, 160,
      &Page_Global::CB_ExtSwitch_TextChanged},
 };
-static_assert(std::size(kSettings) == global::kSettings);
+static_assert(std::size(kSettingControls) == global::kSettingCount);
 
 enum class CopyFont { Caption, System };
 
@@ -156,7 +156,7 @@ void setCaptionColour(QLabel* caption, const QColor& colour)
 
 bool registriesFilled()
 {
-    return Module1::SelectGlobal_CB.size() == global::kSettings &&
+    return Module1::SelectGlobal_CB.size() == global::kSettingCount &&
            Module1::SelectCopy_CB.size() == global::kCopyBoxes && Module1::SelectGlobal_LL.size() == 5 &&
            Module1::SelectGlobal_LLL.size() == 2;
 }
@@ -176,7 +176,7 @@ void applyPauseRule()
 {
     using namespace Module1;
     const bool applies = global::pauseTimeApplies(SelectGlobal_CB[global::kPauseChannel]->currentIndex());
-    SelectGlobal_CB[29]->setEnabled(applies);
+    SelectGlobal_CB[global::kPauseTime]->setEnabled(applies);
     setCaptionColour(SelectGlobal_LLL[1], applies ? kApplies : look::kNotApplicable);
 }
 
@@ -222,7 +222,7 @@ void Page_Global::buildControls()
     Lb3 = section("OTHERS", 820, 0);
     Lb4 = section("COPY", 425, 457);
 
-    for (const SettingControls& s : kSettings) {
+    for (const SettingControls& s : kSettingControls) {
         this->*s.caption =
             makeWhiteLabel(this, QString::fromLatin1(s.text), {s.captionLeft, s.top - 20, s.captionWidth, 20},
                            look::arial(14, true), Qt::AlignCenter);
@@ -270,7 +270,7 @@ void Page_Global::buildControls()
 
 void Page_Global::wireHandlers()
 {
-    for (const SettingControls& s : kSettings) {
+    for (const SettingControls& s : kSettingControls) {
         const Handler handler = s.handler;
         combo::onCommit(this->*s.box, [this, handler] { (this->*handler)(); });
     }
@@ -287,7 +287,7 @@ void Page_Global::wireHandlers()
 std::vector<QComboBox*> Page_Global::settingBoxes() const
 {
     std::vector<QComboBox*> boxes;
-    for (const SettingControls& s : kSettings)
+    for (const SettingControls& s : kSettingControls)
         boxes.push_back(this->*s.box);
     return boxes;
 }
@@ -303,7 +303,7 @@ std::vector<QComboBox*> Page_Global::copyBoxes() const
 void Page_Global::ChangedGlobalCB(Integer n)
 {
     using namespace Module1;
-    if (n < 0 || n >= global::kSettings || !registriesFilled())
+    if (n < 0 || n >= global::kSettingCount || !registriesFilled())
         return;
     if (!global::storeSetting(DataGlobal, static_cast<int>(n), SelectGlobal_CB[n]->currentIndex()))
         return;
@@ -325,7 +325,7 @@ void Page_Global::FillGlobalControls()
     if (!registriesFilled())
         return;
     global::clampBank(DataGlobal);
-    for (int n = 0; n < global::kSettings; ++n)
+    for (int n = 0; n < global::kSettingCount; ++n)
         combo::setRows(SelectGlobal_CB[n], global::settingRows(n, DataGlobal[layout::kGlobalPerBankByte]), -1);
     for (int k = 0; k < global::kCopyBoxes; ++k)
         combo::setRows(SelectCopy_CB[k], global::copyRows(k), -1);
@@ -336,8 +336,8 @@ void Page_Global::IniDisplayGlobalCB()
     using namespace Module1;
     if (!registriesFilled())
         return;
-    const std::array<int, global::kSettings> rows = global::displayRows(DataGlobal);
-    for (int n = 0; n < global::kSettings; ++n)
+    const std::array<int, global::kSettingCount> rows = global::displayRows(DataGlobal);
+    for (int n = 0; n < global::kSettingCount; ++n)
         combo::show(SelectGlobal_CB[n], rows[n]);
     applyXpdlRule();
     applyPauseRule();

@@ -1,5 +1,5 @@
 #pragma once
-// The "GLOBAL" page: the 31 global settings in three panels and the COPY panel. Display code
+// The "GLOBAL" page: the global settings in three panels and the COPY panel. Display code
 // reaches the boxes through the registries, so it serves the page on screen whichever page
 // object it runs on.
 #include <QTimer>
@@ -31,7 +31,7 @@ public:
     QLabel* Lb2;
     QLabel* Lb3;
     QLabel* Lb4;
-    // Settings 0-30, each caption before its box.
+    // The settings in the order of n, each caption before its box.
     QLabel* Label11;
     QComboBox* CB_PcOffset;
     QLabel* Label12;

@@ -43,10 +43,12 @@ bool storeWithOff(Byte& value, Byte& channel, int flag, int picked)
     return true;
 }
 
-// A new channel into a byte whose bits 4-6 carry flags; a byte stays within 0-127.
+// A new channel into a byte whose bits 4 and 5 carry OFF flags and whose bit 6 is free; it keeps
+// all three, and a byte stays within 0-127.
+static_assert(kPresetMessageFreeBits == kPedalFreeBits);
 Byte channelKeepingFlags(Byte channel, int picked)
 {
-    return static_cast<Byte>((picked | bits::NibbleHCapture(channel)) & 127);
+    return static_cast<Byte>((picked | bits::NibbleHCapture(channel)) & kSevenBits);
 }
 
 bool isNumber(int picked) { return picked >= 0 && picked < kOffRow; }
@@ -179,7 +181,7 @@ MessageView messageView(const Byte* m, int pcOffset)
     const Byte value2 = m[kPresetMessageValue2];
     MessageView v{};
     v.typeRow = rowOrNone(type, typeRows().size());
-    v.channelRow = channel & kChannelMask; // bits 4-7 are flags or unused
+    v.channelRow = channel & kChannelMask; // the bits above are OFF flags or free
     v.numberRow = rowOrNone(m[kPresetMessageNumber], kOffRow);
     // Only a PC message has OFF states; other types show their value bytes.
     v.value1Row = type == kPc ? offRow(channel, kMsbOff, value1) : rowOrNone(value1, kOffRow);

@@ -57,7 +57,8 @@ MidiRows midiRows(const Byte* record, int r)
     const Byte k = m[kMessageChannel];
     const bool off2 = bits::BitTest(k, kValue2OffBit);
     const bool off3 = bits::BitTest(k, kValue3OffBit);
-    // The channel is bits 0-3: bits 6-7 from data would otherwise give a row outside the list.
+    // The channel is bits 0-3: free bits from data (kSwitchMessageFreeBits) would otherwise give a
+    // row outside the list.
     return {rowOrNone(m[kMessageType], kColumnRows[0]), k & kChannelMask,
             rowOrNone(m[kSwitchMessageValue1], kValueRows),
             off2 ? kOffRow : rowOrNone(m[kSwitchMessageValue2], kValueRows),
@@ -74,7 +75,7 @@ bool storeMidi(Byte* record, int r, int c, int row)
     const Byte v = static_cast<Byte>(row);
     switch (c) {
     case 0:
-        // Channel 1, both OFF flags and bits 6-7 cleared, the values 0; +5 to +7 untouched.
+        // Channel 1, both OFF flags and the free bits cleared, the values 0; +5 to +7 untouched.
         m[kMessageType] = v;
         channel = m[kSwitchMessageValue1] = m[kSwitchMessageValue2] = m[kSwitchMessageValue3] = 0;
         break;
