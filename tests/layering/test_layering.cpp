@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -151,19 +152,47 @@ std::string joined(const std::vector<std::string>& lines)
     return all;
 }
 
-// One file of a small tree for the check's own tests.
-void writeFile(const fs::path& root, const std::string& rel, const std::string& text)
-{
-    fs::create_directories((root / rel).parent_path());
-    std::ofstream(root / rel) << text;
-}
-
 std::vector<std::string> sortedFaults(const fs::path& root)
 {
     std::vector<std::string> faults = layeringFaults(root, guiHeaderDirs());
     std::sort(faults.begin(), faults.end());
     return faults;
 }
+
+// A fixture's tree in a folder of its own under the temp folder, so that two runs at once never
+// share one; gone at the end of the test, a failed assertion included.
+class FixtureTree {
+public:
+    FixtureTree()
+    {
+        std::random_device seed;
+        std::mt19937_64 draw(seed());
+        do
+            root_ = fs::temp_directory_path() / ("layering_" + std::to_string(draw()));
+        while (!fs::create_directory(root_));
+    }
+    ~FixtureTree()
+    {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    FixtureTree(const FixtureTree&) = delete;
+    FixtureTree& operator=(const FixtureTree&) = delete;
+
+    fs::path src() const { return root_ / "src"; }
+
+    // One file of the fixture's src/.
+    void write(const std::string& rel, const std::string& text) const
+    {
+        fs::create_directories((src() / rel).parent_path());
+        std::ofstream(src() / rel) << text;
+    }
+
+    std::vector<std::string> faults() const { return sortedFaults(src()); }
+
+private:
+    fs::path root_;
+};
 
 } // namespace
 
@@ -178,9 +207,8 @@ TEST(Layering, NoIncludeRunsUpOrSideways)
 // The check itself, on a small tree with one include of each kind it must refuse.
 TEST(Layering, EachKindOfFaultIsFound)
 {
-    const fs::path root = fs::temp_directory_path() / "layering_check_tree";
-    fs::remove_all(root);
-    const auto write = [&root](const std::string& rel, const std::string& text) { writeFile(root, rel, text); };
+    const FixtureTree tree;
+    const auto write = [&tree](const std::string& rel, const std::string& text) { tree.write(rel, text); };
     write("app/main_window.h", "");
     write("core/module1.h", "");
     write("pages/preset/page_preset.h", "");
@@ -193,7 +221,7 @@ TEST(Layering, EachKindOfFaultIsFound)
     write("resources/art.cpp", "#include \"pages/preset/preset_values.h\"\n");
     write("app/main.cpp", "#include \"pages/preset/page_preset.h\"\n#include \"app/main_window.h\"\n");
 
-    const std::vector<std::string> faults = sortedFaults(root);
+    const std::vector<std::string> faults = tree.faults();
     const std::vector<std::string> expected = {
         "core/status.cpp -> pages/preset/preset_values.h: core reaches up",
         "image/viewer.h -> <QWidget>: widget code below the pages",
@@ -203,16 +231,14 @@ TEST(Layering, EachKindOfFaultIsFound)
         "resources/art.cpp -> pages/preset/preset_values.h: resources reach up",
     };
     EXPECT_EQ(faults, expected);
-    fs::remove_all(root);
 }
 
 // The model's own rules: the widget helpers' folder, GUI headers in every spelling, value files
 // that stay in the model, relative includes.
 TEST(Layering, ModelAndWidgetFaultsAreFound)
 {
-    const fs::path root = fs::temp_directory_path() / "layering_model_tree";
-    fs::remove_all(root);
-    const auto write = [&root](const std::string& rel, const std::string& text) { writeFile(root, rel, text); };
+    const FixtureTree tree;
+    const auto write = [&tree](const std::string& rel, const std::string& text) { tree.write(rel, text); };
     write("core/module1.h", "#include <QString>\n#include <QTimer>\n#include <QtCore/QList>\nclass QString;\n"
                             "class QComboBox;\nclass MidiStream;\n");
     write("core/bits.h", "");
@@ -230,7 +256,7 @@ TEST(Layering, ModelAndWidgetFaultsAreFound)
     write("pages/global/global_values.h", "#include \"link/sysex.h\"\n");
     write("pages/switch/switch_functions.cpp", "#include \"resources/pictures.h\"\n");
 
-    const std::vector<std::string> faults = sortedFaults(root);
+    const std::vector<std::string> faults = tree.faults();
     const std::vector<std::string> expected = {
         "core/module1.h -> class QComboBox: names a widget type",
         "core/status_line.cpp -> <QColor>: widget code below the pages",
@@ -248,5 +274,4 @@ TEST(Layering, ModelAndWidgetFaultsAreFound)
         "widgets/shapes.h -> resources/pictures.h: widgets reach up",
     };
     EXPECT_EQ(faults, expected);
-    fs::remove_all(root);
 }
