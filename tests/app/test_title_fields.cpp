@@ -17,16 +17,13 @@
 #include "pages/switch/page_switch.h"
 #include "support/app_fixture.h"
 #include "support/data_snapshot.h"
+#include "support/user_actions.h"
 
 namespace {
 
 using Byte = Module1::Byte;
 
-void clickRow(QListWidget* list, int row)
-{
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
+using user::clickRow;
 
 // One key that brings one character, as a keyboard or an input method sends an emoji.
 void typeCharacter(QLineEdit* field, const QString& character)

@@ -34,12 +34,7 @@ namespace {
 
 using Byte = Module1::Byte;
 
-// What a player does to a list.
-void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
-{
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
-}
+using user::clickRow;
 
 // Press, release, then the double-click and its release, as the window system delivers them.
 void doubleClickRow(QListWidget* list, int row)
