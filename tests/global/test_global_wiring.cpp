@@ -64,48 +64,41 @@ struct BoxRow {
     std::vector<wiring::Place> owned;
 };
 
-const std::vector<BoxRow>& boxRows()
-{
-    static const std::vector<BoxRow> rows = {
-        {"PC OFFSET", {97, 81}, 0, global({kGlobalPcOffsetByte})},
-        {"MIDI IN CHANNEL", {97, 141}, 5, global({kGlobalMidiInChannelByte})},
-        {"MIDI OUT/THRU", {262, 141}, 1, global({kGlobalMidiOutThruByte})},
-        {"TIME CLOCK TX", {97, 201}, 1, global({kGlobalClockTxByte})},
-        {"TIME CLOCK RX", {262, 201}, 1, global({kGlobalClockRxByte})},
-        {"XPDL SOURCE", {97, 281}, 1, global({kGlobalXpdlSourceByte})},
-        {"XPDL CHANNEL", {262, 281}, 9, global({kGlobalXpdlChannelByte})},
-        // A number clears its OFF flag.
-        {"XPDL NUMBER", {97, 341}, 20, global({kGlobalXpdlNumberByte, kGlobalXpdlChannelByte})},
-        {"XPDL MAX VALUE", {262, 341}, 100, global({kGlobalXpdlMaxByte})},
-        {"XPDL MIN VALUE", {98, 401}, 30, global({kGlobalXpdlMinByte})},
-        {"XPDL RATE", {262, 401}, 15, global({kGlobalXpdlRateByte})},
-        {"TEMPO.CC CHANNEL", {97, 481}, 7, global({kGlobalTempoChannelByte})},
-        {"TEMPO.CC NUMBER", {262, 481}, 21, global({kGlobalTempoNumberByte, kGlobalTempoChannelByte})},
-        {"TEMPO.CC ON VALUE", {97, 541}, 22, global({kGlobalTempoOnValueByte, kGlobalTempoChannelByte})},
-        {"TEMPO.CC OFF VALUE", {262, 541}, 23, global({kGlobalTempoOffValueByte, kGlobalTempoChannelByte})},
-        {"CLICKLESS", {492, 81}, 1, global({kGlobalClicklessByte})},
-        {"LOOP 5 RETURN", {492, 141}, 1, global({kGlobalLoop5ReturnByte})},
-        {"LOOP 6 RETURN", {492, 201}, 1, global({kGlobalLoop6ReturnByte})},
-        {"LOOP 6 SEND", {657, 201}, 1, global({kGlobalLoop6SendByte})},
-        {"FUNC. SWITCH 1", {492, 261}, 2, global({kGlobalFuncSwitch1Byte})},
-        {"FUNC. SWITCH 2", {657, 261}, 1, global({kGlobalFuncSwitch2Byte})},
-        {"ISO-OUT SOURCE", {492, 321}, 0, global({kGlobalIsoSourceByte})},
-        {"PARALLEL CONTROL", {492, 381}, 1, global({kGlobalParallelControlByte})},
-        {"OPERATE MODE", {887, 81}, 5, global({kGlobalOperateModeByte})},
-        {"PRESET 2ND PRESS", {887, 141}, 2, global({kGlobalSecondPressByte})},
-        // 5 presets to a bank: bank 160 lies outside the new list and becomes its last, 128.
-        {"PRESET / BANK.SONG",
-         {887, 201},
-         2,
-         global({kGlobalPerBankByte, kGlobalMaxBankHighByte, kGlobalMaxBankLowByte})},
-        {"MAXIMUM PAGE", {887, 261}, 5, global({kGlobalMaxPageByte})},
-        {"MAXIMUM BANK", {1052, 261}, 40, global({kGlobalMaxBankHighByte, kGlobalMaxBankLowByte})},
-        {"PAUSE MIDI CHANNEL", {98, 621}, 8, global({kGlobalPauseChannelByte})},
-        {"PAUSE TIME", {262, 621}, 12, global({kGlobalPauseTimeByte})},
-        {"EXT SWITCHES", {887, 321}, 1, global({kGlobalExtSwitchByte})},
-    };
-    return rows;
-}
+const std::vector<BoxRow> kBoxes = {
+    {"PC OFFSET", {97, 81}, 0, global({kGlobalPcOffsetByte})},
+    {"MIDI IN CHANNEL", {97, 141}, 5, global({kGlobalMidiInChannelByte})},
+    {"MIDI OUT/THRU", {262, 141}, 1, global({kGlobalMidiOutThruByte})},
+    {"TIME CLOCK TX", {97, 201}, 1, global({kGlobalClockTxByte})},
+    {"TIME CLOCK RX", {262, 201}, 1, global({kGlobalClockRxByte})},
+    {"XPDL SOURCE", {97, 281}, 1, global({kGlobalXpdlSourceByte})},
+    {"XPDL CHANNEL", {262, 281}, 9, global({kGlobalXpdlChannelByte})},
+    // A number clears its OFF flag.
+    {"XPDL NUMBER", {97, 341}, 20, global({kGlobalXpdlNumberByte, kGlobalXpdlChannelByte})},
+    {"XPDL MAX VALUE", {262, 341}, 100, global({kGlobalXpdlMaxByte})},
+    {"XPDL MIN VALUE", {98, 401}, 30, global({kGlobalXpdlMinByte})},
+    {"XPDL RATE", {262, 401}, 15, global({kGlobalXpdlRateByte})},
+    {"TEMPO.CC CHANNEL", {97, 481}, 7, global({kGlobalTempoChannelByte})},
+    {"TEMPO.CC NUMBER", {262, 481}, 21, global({kGlobalTempoNumberByte, kGlobalTempoChannelByte})},
+    {"TEMPO.CC ON VALUE", {97, 541}, 22, global({kGlobalTempoOnValueByte, kGlobalTempoChannelByte})},
+    {"TEMPO.CC OFF VALUE", {262, 541}, 23, global({kGlobalTempoOffValueByte, kGlobalTempoChannelByte})},
+    {"CLICKLESS", {492, 81}, 1, global({kGlobalClicklessByte})},
+    {"LOOP 5 RETURN", {492, 141}, 1, global({kGlobalLoop5ReturnByte})},
+    {"LOOP 6 RETURN", {492, 201}, 1, global({kGlobalLoop6ReturnByte})},
+    {"LOOP 6 SEND", {657, 201}, 1, global({kGlobalLoop6SendByte})},
+    {"FUNC. SWITCH 1", {492, 261}, 2, global({kGlobalFuncSwitch1Byte})},
+    {"FUNC. SWITCH 2", {657, 261}, 1, global({kGlobalFuncSwitch2Byte})},
+    {"ISO-OUT SOURCE", {492, 321}, 0, global({kGlobalIsoSourceByte})},
+    {"PARALLEL CONTROL", {492, 381}, 1, global({kGlobalParallelControlByte})},
+    {"OPERATE MODE", {887, 81}, 5, global({kGlobalOperateModeByte})},
+    {"PRESET 2ND PRESS", {887, 141}, 2, global({kGlobalSecondPressByte})},
+    // 5 presets to a bank: bank 160 lies outside the new list and becomes its last, 128.
+    {"PRESET / BANK.SONG", {887, 201}, 2, global({kGlobalPerBankByte, kGlobalMaxBankHighByte, kGlobalMaxBankLowByte})},
+    {"MAXIMUM PAGE", {887, 261}, 5, global({kGlobalMaxPageByte})},
+    {"MAXIMUM BANK", {1052, 261}, 40, global({kGlobalMaxBankHighByte, kGlobalMaxBankLowByte})},
+    {"PAUSE MIDI CHANNEL", {98, 621}, 8, global({kGlobalPauseChannelByte})},
+    {"PAUSE TIME", {262, 621}, 12, global({kGlobalPauseTimeByte})},
+    {"EXT SWITCHES", {887, 321}, 1, global({kGlobalExtSwitchByte})},
+};
 
 // Gives the record bytes of `first`..`last` of one record of an area the value one above the
 // target's, so a copy onto the target changes every byte of the range.
@@ -119,7 +112,7 @@ void makeSourceDiffer(Module1::Byte* source, const Module1::Byte* target, ByteSp
 
 TEST_F(GlobalWiring, EveryBoxStoresIntoItsOwnBytes)
 {
-    for (const BoxRow& r : boxRows()) {
+    for (const BoxRow& r : kBoxes) {
         SCOPED_TRACE(r.name);
         newWithEveryBoxEnabled();
         QComboBox* box = boxAt(r.at);
