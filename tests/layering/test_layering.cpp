@@ -12,6 +12,9 @@
 // - No include is relative.
 // The model test programs' files (tests/CMakeLists.txt lists them) and the headers of tests/ they
 // include keep the model's rule on GUI code, and only that one.
+// An angled include is the project's when the include path (src/; for the test programs tests/,
+// then src/) finds it under src/ or tests/, in a ../ form too: it is held to these rules as the
+// quoted one is. Any other angled include is a system, Qt or library header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -251,9 +254,28 @@ std::vector<std::string> guiNamesOn(const std::string& line, const GuiNames& gui
     return found;
 }
 
-// Every include of the tree under root that breaks the layering, and every Qt Gui or Widgets class
-// the model names, one line each.
-std::vector<std::string> layeringFaults(const fs::path& root, const GuiNames& gui)
+bool within(const fs::path& path, const fs::path& dir)
+{
+    const fs::path rel = path.lexically_relative(dir.lexically_normal());
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+// The file an include names, as the compiler finds it: in the first of the folders that holds it.
+std::optional<fs::path> foundIn(const std::vector<fs::path>& dirs, const std::string& target)
+{
+    for (const fs::path& dir : dirs) {
+        const fs::path file = (dir / target).lexically_normal();
+        if (fs::is_regular_file(file))
+            return file;
+    }
+    return std::nullopt;
+}
+
+// Every include of the tree under root (src/) that breaks the layering, and every Qt Gui or Widgets
+// class the model names, one line each. An angled include that src/, the tree's include path,
+// finds under src/ or tests/ is the project's, judged as the quoted one; any other angled include
+// is a system, Qt or library header, held to the GUI rule alone.
+std::vector<std::string> layeringFaults(const fs::path& root, const fs::path& tests, const GuiNames& gui)
 {
     static const std::regex windowClass(R"((main_window|page_[a-z_]+|window_[a-z_]+)\.h)");
 
@@ -275,18 +297,22 @@ std::vector<std::string> layeringFaults(const fs::path& root, const GuiNames& gu
                 continue;
             }
             const std::string& target = include->target;
+            const std::string spelled = include->quoted ? "\"" + target + "\"" : "<" + target + ">";
             if (!include->quoted) {
-                if (model && gui.header(target))
-                    faults.push_back(rel + " -> <" + target + ">: " + guiWhy);
-                continue;
+                const std::optional<fs::path> file = foundIn({root}, target);
+                if (!file || !(within(*file, root) || within(*file, tests))) {
+                    if (model && gui.header(target))
+                        faults.push_back(rel + " -> " + spelled + ": " + guiWhy);
+                    continue;
+                }
             }
             if (target.rfind("../", 0) == 0 || target.rfind("./", 0) == 0) {
-                faults.push_back(rel + " -> \"" + target + "\": relative include");
+                faults.push_back(rel + " -> " + spelled + ": relative include");
                 continue;
             }
             if (!fs::exists(root / target)) {
                 if (model && gui.header(target))
-                    faults.push_back(rel + " -> \"" + target + "\": " + guiWhy);
+                    faults.push_back(rel + " -> " + spelled + ": " + guiWhy);
                 continue;
             }
             const std::string targetTop = topOf(target);
@@ -313,7 +339,9 @@ struct ModelTestCheck {
 };
 
 // The model's rule on GUI code, and no other, over the given files of tests/ and the headers of
-// tests/ they include; a quoted include of a file under src/ is the project's.
+// tests/ they include. An include is found as the compiler finds it: a quoted one beside the
+// including file first, then on the include path, tests/ and src/; one found under src/ is the
+// project's.
 ModelTestCheck modelTestFaults(const fs::path& tests, const fs::path& src, const std::vector<std::string>& listed,
                                const GuiNames& gui)
 {
@@ -337,22 +365,15 @@ ModelTestCheck modelTestFaults(const fs::path& tests, const fs::path& src, const
                 continue;
             }
             const std::string& target = include->target;
-            if (include->quoted) {
-                // Beside the including file first, then from tests/ (the programs' include path).
-                std::optional<std::string> inTests;
-                for (const fs::path& candidate : {fs::path(folderOf(rel)) / target, fs::path(target)}) {
-                    const fs::path normal = candidate.lexically_normal();
-                    if (normal.is_relative() && !normal.empty() && *normal.begin() != ".." &&
-                        fs::is_regular_file(tests / normal)) {
-                        inTests = normal.generic_string();
-                        break;
-                    }
-                }
-                if (inTests) {
-                    toCheck.push_back(*inTests);
+            std::vector<fs::path> dirs = {tests, src};
+            if (include->quoted)
+                dirs.insert(dirs.begin(), tests / folderOf(rel));
+            if (const std::optional<fs::path> file = foundIn(dirs, target)) {
+                if (within(*file, tests)) {
+                    toCheck.push_back(file->lexically_relative(tests.lexically_normal()).generic_string());
                     continue;
                 }
-                if (fs::exists(src / target))
+                if (within(*file, src))
                     continue;
             }
             if (gui.header(target)) {
@@ -424,7 +445,7 @@ public:
 
     std::vector<std::string> faults(const GuiNames& gui = qtGuiNames()) const
     {
-        return sorted(layeringFaults(src(), gui));
+        return sorted(layeringFaults(src(), tests(), gui));
     }
 
 private:
@@ -437,7 +458,7 @@ TEST(Layering, NoIncludeRunsUpOrSideways)
 {
     const fs::path root(EDITOR_SOURCE_DIR);
     ASSERT_TRUE(fs::exists(root / "app" / "main_window.h")) << root;
-    const std::vector<std::string> faults = layeringFaults(root, qtGuiNames());
+    const std::vector<std::string> faults = layeringFaults(root, EDITOR_TESTS_DIR, qtGuiNames());
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
@@ -605,6 +626,72 @@ TEST(Layering, ModelTestFilesKeepTheGuiRule)
     };
     EXPECT_EQ(check.files, checked);
     EXPECT_TRUE(tree.faults().empty()) << joined(tree.faults());
+}
+
+// An angled include that the include path finds in the project is judged as its quoted twin, with
+// the same fault (a relative one shown as spelled); one it does not find there is a system, Qt or
+// library header, and the project's headers included by the rules pass in either spelling.
+TEST(Layering, AngledIncludesOfTheProjectAreJudgedAsQuoted)
+{
+    struct Twin {
+        const char* file;
+        const char* target;
+        const char* why;
+    };
+    const Twin twins[] = {
+        {"pages/global/page_global.cpp", "app/main_window.h", "reaches the window"},
+        {"core/status.cpp", "pages/preset/page_preset.h", "reaches another folder's page or window"},
+        {"widgets/look.h", "pages/preset/page_preset.h", "reaches another folder's page or window"},
+        {"pages/preset/preset_values.cpp", "pages/preset/routing_draw.h", "a value file reaches above the model"},
+        {"image/data_image.cpp", "../src/core/bits.h", "relative include"},
+        {"core/status.cpp", "../tests/support/helpers.h", "relative include"},
+    };
+    for (const Twin& twin : twins)
+        for (const bool angled : {false, true}) {
+            const FixtureTree tree;
+            for (const char* header :
+                 {"app/main_window.h", "core/bits.h", "pages/preset/page_preset.h", "pages/preset/routing_draw.h"})
+                tree.write(header, "");
+            tree.writeTest("support/helpers.h", "");
+            const std::string target = twin.target;
+            const std::string spelled = angled ? "<" + target + ">" : "\"" + target + "\"";
+            tree.write(twin.file, "#include " + spelled + "\n");
+            const std::string why = twin.why;
+            const std::vector<std::string> expected = {std::string(twin.file) + " -> " +
+                                                       (why == "relative include" ? spelled : target) + ": " + why};
+            EXPECT_EQ(tree.faults(), expected) << spelled;
+        }
+
+    const FixtureTree tree;
+    tree.write("core/bits.h", "");
+    tree.write("app/main_window.h", "");
+    tree.write("pages/preset/page_preset.h", "");
+    tree.write("image/data_image.cpp", "#include <core/bits.h>\n#include \"core/bits.h\"\n#include <vector>\n"
+                                       "#include <QString>\n#include <gtest/gtest.h>\n");
+    tree.write("app/main.cpp", "#include <app/main_window.h>\n#include <pages/preset/page_preset.h>\n");
+    EXPECT_TRUE(tree.faults().empty()) << joined(tree.faults());
+}
+
+// A model test file's angled include of a header of tests/ is followed as the quoted one is, in
+// the programs' include path (tests/, then src/): the header keeps the GUI rule.
+TEST(Layering, AngledIncludesOfTestHeadersAreFollowed)
+{
+    for (const char* target : {"support/helpers.h", "../tests/support/helpers.h"})
+        for (const bool angled : {false, true}) {
+            const FixtureTree tree;
+            tree.write("core/bits.h", "");
+            tree.writeTest("support/helpers.h", "class QLabel;\n");
+            const std::string spelled = angled ? "<" + std::string(target) + ">" : "\"" + std::string(target) + "\"";
+            tree.writeTest("core/test_bits.cpp", "#include <gtest/gtest.h>\n#include <QCoreApplication>\n"
+                                                 "#include <core/bits.h>\n#include " +
+                                                     spelled + "\n");
+            const ModelTestCheck check =
+                modelTestFaults(tree.tests(), tree.src(), {"core/test_bits.cpp"}, qtGuiNames());
+            const std::vector<std::string> expected = {"tests/support/helpers.h -> class QLabel: names a widget type"};
+            EXPECT_EQ(sorted(check.faults), expected) << spelled;
+            const std::set<std::string> checked = {"core/test_bits.cpp", "support/helpers.h"};
+            EXPECT_EQ(check.files, checked) << spelled;
+        }
 }
 
 // Qt's folders decide what is GUI code, a name Qt Core holds too staying Core; without them the
