@@ -23,6 +23,7 @@
 #include "image/data_image.h"
 #include "pages/option/page_connect.h"
 #include "pages/songset/page_songset.h"
+#include "songset_fixture.h"
 #include "support/app_fixture.h"
 #include "support/focus_chain.h"
 #include "support/user_actions.h"
@@ -35,15 +36,6 @@ namespace {
 using Byte = Module1::Byte;
 
 using user::clickRow;
-
-// Press, release, then the double-click and its release, as the window system delivers them.
-void doubleClickRow(QListWidget* list, int row)
-{
-    clickRow(list, row);
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-}
 
 int selectedRow(const QListWidget* list)
 {
@@ -83,20 +75,6 @@ std::vector<Byte> songAndSetBytes()
 }
 
 } // namespace
-
-class SongSetPage : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        window->show();
-        window->Page_Connect1->Btn_New_Action();
-        window->Btn_SongSet->click();
-    }
-    Page_SongSet& page() { return *window->Page_SongSet1; }
-    // Redisplay after the test changed records by hand.
-    void redisplay() { page().IniDisplaySongSet(); }
-};
 
 TEST_F(SongSetPage, RegistryElements)
 {
