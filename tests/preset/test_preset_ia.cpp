@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "preset_fixture.h"
+#include "support/user_actions.h"
+#include "support/wiring.h"
 #include "widgets/look.h"
 #include "widgets/shapes.h"
 
@@ -137,7 +139,8 @@ TEST_F(PresetPage, BitOnANonIaSwitchIsKept)
 TEST_F(PresetPage, StepsStopAtTheEndsAndRepaint)
 {
     newAndPreset();
-    while (Module1::PresetPgNr > 0)
+    // Bounded, so a "-" that does nothing fails instead of hanging the run.
+    for (int i = 0; i < 6 && Module1::PresetPgNr > 0; ++i)
         page().Btn_Dec->click();
     EXPECT_EQ(page().Lb_PageNumber->text(), "PAGE 1");
     std::memcpy(Module1::DataPageTitle, "     Start  ", 12);
@@ -170,4 +173,41 @@ TEST_F(PresetPage, PresetTabRepaintsTheLeds)
     Module1::DataSwitch[15][0] = 2;
     window->Btn_Preset_Action();
     EXPECT_EQ(oval(5)->borderColor(), QColor(Qt::white));
+}
+
+// Each hold box holds its own choice: ticked alone, it keeps the MIDI tab or the IA page, and the
+// other is chosen afresh by the next preset.
+TEST_F(PresetPage, HoldBoxesOneAtATime)
+{
+    newAndPreset();
+    QCheckBox* holdMidi = wiring::at<QCheckBox>(&page(), {106, 348});
+    QCheckBox* holdPage = wiring::at<QCheckBox>(&page(), {770, 473});
+    ASSERT_TRUE(holdMidi && holdPage);
+    struct Case {
+        QCheckBox* ticked;
+        int preset, midiTab, pageNumber;
+        const char* rowCaption;
+        const char* pageText;
+    };
+    const Case cases[] = {
+        {holdMidi, 9, 2, 1, "MIDI.09", "PAGE 2"},
+        {holdPage, 10, 0, 3, "MIDI.01", "PAGE 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticked->objectName().toStdString());
+        page().Btn_Midi3->click();
+        page().Btn_Inc->click();
+        page().Btn_Inc->click();
+        ASSERT_EQ(Module1::PresetPgNr, 3);
+        user::click(c.ticked);
+        ASSERT_TRUE(c.ticked->isChecked());
+        ASSERT_FALSE((c.ticked == holdMidi ? holdPage : holdMidi)->isChecked());
+        pickPreset(c.preset);
+        EXPECT_EQ(Module1::PresetMidiPage, c.midiTab);
+        EXPECT_EQ(page().LL_1Midi1->text(), c.rowCaption);
+        EXPECT_EQ(Module1::PresetPgNr, c.pageNumber);
+        EXPECT_EQ(page().Lb_PageNumber->text(), c.pageText);
+        user::click(c.ticked);
+        ASSERT_FALSE(c.ticked->isChecked());
+    }
 }
