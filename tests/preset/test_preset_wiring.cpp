@@ -2,28 +2,26 @@
 // per control that edits data or chooses the record or page edits go to.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/record_layout.h"
 #include "preset_fixture.h"
-#include "support/data_snapshot.h"
-#include "support/user_actions.h"
 #include "support/wiring.h"
 #include "widgets/shapes.h"
 
 namespace {
 
 using Module1::Byte;
+using wiring::clickAt;
+using wiring::pickAt;
+using wiring::pickTextAt;
 using wiring::Place;
+using wiring::Row;
+using wiring::typeAt;
 
 constexpr int kShown = 6;   // PRESET 007, where every row edits
 constexpr int kChosen = 11; // the row the preset list's row clicks
@@ -70,50 +68,6 @@ void putKnownBytes(Byte* r)
     r[layout::kPresetBpmByte + layout::kLowByte] = 120;
 }
 
-// The control of kind T at p; a failure when there is none or it is disabled.
-template <class T> T* control(QWidget* page, QPoint p)
-{
-    T* found = wiring::at<T>(page, p);
-    if (!found)
-        ADD_FAILURE() << "no control at " << p.x() << ", " << p.y();
-    else if (!found->isEnabled())
-        ADD_FAILURE() << found->objectName().toStdString() << " at " << p.x() << ", " << p.y() << " is disabled";
-    return found && found->isEnabled() ? found : nullptr;
-}
-
-template <class T> void clickAt(QWidget* page, QPoint p)
-{
-    if (T* c = control<T>(page, p))
-        user::click(c);
-}
-
-void pickAt(QWidget* page, QPoint p, int row)
-{
-    if (QComboBox* box = control<QComboBox>(page, p)) {
-        EXPECT_NE(box->currentIndex(), row) << "the row shown";
-        user::pick(box, row);
-    }
-}
-
-void pickTextAt(QWidget* page, QPoint p, const QString& text)
-{
-    if (QComboBox* box = control<QComboBox>(page, p))
-        pickAt(page, p, box->findText(text, Qt::MatchExactly));
-}
-
-void typeAt(QWidget* page, QPoint p, const QString& text)
-{
-    if (QComboBox* box = control<QComboBox>(page, p))
-        user::type(box, text);
-}
-
-// An edit and every byte of the image it changes, with its new value.
-struct Row {
-    std::string what;
-    std::function<void()> edit;
-    std::vector<std::pair<Place, int>> after;
-};
-
 } // namespace
 
 TEST_F(PresetPage, WiringTable)
@@ -134,18 +88,12 @@ TEST_F(PresetPage, WiringTable)
     std::vector<Row> rows;
     rows.push_back({"preset list: an edit after the click lands in the chosen preset",
                     [pg] {
-                        if (auto* list = control<QListWidget>(pg, kList))
-                            user::clickRow(list, kChosen);
+                        wiring::clickRowAt(pg, kList, kChosen);
                         pickAt(pg, kVolA, 5);
                     },
                     {{wiring::preset(kChosen, layout::kPresetVolumeAByte), 5}}});
     {
-        Row title{"title",
-                  [pg] {
-                      if (auto* field = control<QLineEdit>(pg, kTitle))
-                          user::retype(field, "ABCDEFGHIJKL");
-                  },
-                  {}};
+        Row title{"title", [pg] { wiring::retypeAt(pg, kTitle, "ABCDEFGHIJKL"); }, {}};
         for (int i = 0; i < layout::kTitleChars; ++i)
             title.after.push_back({at(layout::kPresetTitleByte + i), 'A' + i});
         rows.push_back(title);
@@ -259,18 +207,8 @@ TEST_F(PresetPage, WiringTable)
         rows.push_back({"XPDL MIN VALUE", pick(minBox, 12), {{min, 12}}});
     }
 
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
+    wiring::run(rows, [this] {
         putKnownBytes(record(kShown));
         reshow(kShown);
-        const auto before = dataSnapshot();
-        row.edit();
-        const auto after = dataSnapshot();
-        std::vector<Place> owned;
-        for (const auto& [place, value] : row.after)
-            owned.push_back(place);
-        EXPECT_TRUE(wiring::changedExactly(before, after, owned));
-        for (const auto& [place, value] : row.after)
-            EXPECT_EQ(after[wiring::indexOf(place)], value) << wiring::name(place);
-    }
+    });
 }

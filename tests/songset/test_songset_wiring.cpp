@@ -2,13 +2,9 @@
 // song and set list shown: one row per control that edits data or chooses the record.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <cstring>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/module1.h"
@@ -16,14 +12,17 @@
 #include "core/record_values.h"
 #include "pages/songset/songset_values.h"
 #include "songset_fixture.h"
-#include "support/data_snapshot.h"
-#include "support/user_actions.h"
 #include "support/wiring.h"
 
 namespace {
 
 using Module1::Byte;
+using wiring::clickRowAt;
+using wiring::pickAt;
 using wiring::Place;
+using wiring::retypeAt;
+using wiring::Row;
+using wiring::typeAt;
 
 constexpr int kShownSong = 7;   // SONG 008, where the slot and title rows edit
 constexpr int kChosenSong = 12; // the row the song list's row clicks
@@ -46,53 +45,16 @@ constexpr int kPickedRow = 300;
 constexpr int kBpmRow = 170;
 constexpr int kBpm209 = 209;
 
-// The control of kind T at p; a failure when there is none or it is disabled.
-template <class T> T* control(QWidget* page, QPoint p)
-{
-    T* found = wiring::at<T>(page, p);
-    if (!found)
-        ADD_FAILURE() << "no control at " << p.x() << ", " << p.y();
-    else if (!found->isEnabled())
-        ADD_FAILURE() << found->objectName().toStdString() << " at " << p.x() << ", " << p.y() << " is disabled";
-    return found && found->isEnabled() ? found : nullptr;
-}
-
-void clickRowAt(QWidget* page, QPoint p, int row)
-{
-    if (QListWidget* list = control<QListWidget>(page, p))
-        user::clickRow(list, row);
-}
-
 void doubleClickRowAt(QWidget* page, QPoint p, int row)
 {
-    if (QListWidget* list = control<QListWidget>(page, p)) {
+    if (QListWidget* list = wiring::enabledAt<QListWidget>(page, p)) {
         EXPECT_NE(list->currentRow(), row) << "the row shown";
         doubleClickRow(list, row);
     }
 }
 
-void pickAt(QWidget* page, QPoint p, int row)
-{
-    if (QComboBox* box = control<QComboBox>(page, p)) {
-        EXPECT_NE(box->currentIndex(), row) << "the row shown";
-        user::pick(box, row);
-    }
-}
-
-void typeAt(QWidget* page, QPoint p, const QString& text)
-{
-    if (QComboBox* box = control<QComboBox>(page, p))
-        user::type(box, text);
-}
-
-void retypeAt(QWidget* page, QPoint p, const QString& text)
-{
-    if (QLineEdit* field = control<QLineEdit>(page, p))
-        user::retype(field, text);
-}
-
 // The two bytes of a number at `at`, with their values.
-std::vector<std::pair<Place, int>> number(Place at, int value)
+std::vector<wiring::Change> number(Place at, int value)
 {
     const Place high{at.area, at.record, at.byte + layout::kHighByte};
     const Place low{at.area, at.record, at.byte + layout::kLowByte};
@@ -100,20 +62,13 @@ std::vector<std::pair<Place, int>> number(Place at, int value)
 }
 
 // The twelve title characters at byte `first`, as typed (all twelve, so none stays blank).
-std::vector<std::pair<Place, int>> title(Place first, const char* text)
+std::vector<wiring::Change> title(Place first, const char* text)
 {
-    std::vector<std::pair<Place, int>> all;
+    std::vector<wiring::Change> all;
     for (int i = 0; i < layout::kTitleChars; ++i)
         all.push_back({{first.area, first.record, first.byte + i}, text[i]});
     return all;
 }
-
-// An edit and every byte of the image it changes, with its new value.
-struct Row {
-    std::string what;
-    std::function<void()> edit;
-    std::vector<std::pair<Place, int>> after;
-};
 
 class SongSetWiring : public SongSetPage {
 protected:
@@ -206,17 +161,5 @@ TEST_F(SongSetWiring, WiringTable)
                         },
                         number(wiring::set(kShownSet, layout::setSlotByte(m)), kPickedRow)});
 
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
-        showRecords();
-        const auto before = dataSnapshot();
-        r.edit();
-        const auto after = dataSnapshot();
-        std::vector<Place> owned;
-        for (const auto& [place, value] : r.after) {
-            owned.push_back(place);
-            EXPECT_EQ(after[wiring::indexOf(place)], value) << wiring::name(place);
-        }
-        EXPECT_TRUE(wiring::changedExactly(before, after, owned));
-    }
+    wiring::run(rows, [this] { showRecords(); });
 }

@@ -3,15 +3,20 @@
 // which bytes of the whole image an edit changed, each named by its area, record and byte.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/module1.h"
 #include "core/record_layout.h"
 #include "support/data_snapshot.h"
+#include "support/user_actions.h"
 
 namespace wiring {
 
@@ -174,6 +179,102 @@ inline ::testing::AssertionResult changedExactly(const std::vector<std::uint8_t>
                                                  const std::vector<Place>& owned)
 {
     return changedOnly(before, after, owned, true);
+}
+
+// One byte an edit changes, and the value it holds after.
+struct Change {
+    Place place;
+    int value;
+};
+
+// The edit changed exactly these bytes, each to its value, and no other byte of the image.
+inline ::testing::AssertionResult changedTo(const std::vector<std::uint8_t>& before,
+                                            const std::vector<std::uint8_t>& after, const std::vector<Change>& changes)
+{
+    std::vector<Place> owned;
+    for (const Change& c : changes)
+        owned.push_back(c.place);
+    if (::testing::AssertionResult exactly = changedExactly(before, after, owned); !exactly)
+        return exactly;
+    for (const Change& c : changes) {
+        const int held = after[indexOf(c.place)];
+        if (held != c.value)
+            return ::testing::AssertionFailure() << name(c.place) << " holds " << held << ", not " << c.value;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The control of kind T at p, enabled; a test failure, and null, when there is none or it is
+// disabled.
+template <class T> T* enabledAt(QWidget* page, QPoint p)
+{
+    T* found = at<T>(page, p);
+    if (!found)
+        ADD_FAILURE() << "no control at " << p.x() << ", " << p.y();
+    else if (!found->isEnabled())
+        ADD_FAILURE() << found->objectName().toStdString() << " at " << p.x() << ", " << p.y() << " is disabled";
+    return found && found->isEnabled() ? found : nullptr;
+}
+
+// The user's edits, each on the control found at p.
+template <class T> void clickAt(QWidget* page, QPoint p)
+{
+    if (T* control = enabledAt<T>(page, p))
+        user::click(control);
+}
+
+// Picks a row other than the one the box shows.
+inline void pickAt(QWidget* page, QPoint p, int row)
+{
+    if (QComboBox* box = enabledAt<QComboBox>(page, p)) {
+        EXPECT_NE(box->currentIndex(), row) << "the row shown";
+        user::pick(box, row);
+    }
+}
+
+inline void pickTextAt(QWidget* page, QPoint p, const QString& text)
+{
+    if (QComboBox* box = enabledAt<QComboBox>(page, p))
+        pickAt(page, p, box->findText(text, Qt::MatchExactly));
+}
+
+inline void typeAt(QWidget* page, QPoint p, const QString& text)
+{
+    if (QComboBox* box = enabledAt<QComboBox>(page, p))
+        user::type(box, text);
+}
+
+inline void retypeAt(QWidget* page, QPoint p, const QString& text)
+{
+    if (QLineEdit* field = enabledAt<QLineEdit>(page, p))
+        user::retype(field, text);
+}
+
+inline void clickRowAt(QWidget* page, QPoint p, int row)
+{
+    if (QListWidget* list = enabledAt<QListWidget>(page, p))
+        user::clickRow(list, row);
+}
+
+// A row of a wiring table: the user's edit, and every byte of the image it changes, with its
+// new value.
+struct Row {
+    std::string what;
+    std::function<void()> edit;
+    std::vector<Change> after;
+};
+
+// Runs every row from the state `prepare` gives, each checked against a snapshot taken just
+// before its edit.
+inline void run(const std::vector<Row>& rows, const std::function<void()>& prepare)
+{
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        prepare();
+        const auto before = dataSnapshot();
+        row.edit();
+        EXPECT_TRUE(changedTo(before, dataSnapshot(), row.after));
+    }
 }
 
 } // namespace wiring
