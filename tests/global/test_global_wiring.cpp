@@ -1,7 +1,6 @@
 // Which box of the GLOBAL page, found where the player sees it, reaches which bytes of the image.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QPushButton>
 #include <vector>
 
@@ -28,8 +27,6 @@ protected:
     }
     Page_Global& page() { return *window->Page_Global1; }
 
-    QComboBox* boxAt(QPoint at) { return wiring::at<QComboBox>(&page(), at); }
-
     // NEW, the GLOBAL tab by its button, then what makes every box apply: XPDL SOURCE on PEDAL
     // and a PAUSE MIDI CHANNEL, picked as a player would.
     void newWithEveryBoxEnabled()
@@ -37,8 +34,8 @@ protected:
         window->Page_Connect1->Btn_New_Action();
         user::click(window->Btn_Global);
         ASSERT_TRUE(page().isVisible());
-        user::pick(boxAt(kXpdlSource), 0);
-        user::pick(boxAt(kPauseChannel), 3);
+        wiring::pickAt(&page(), kXpdlSource, 0);
+        wiring::pickAt(&page(), kPauseChannel, 3);
         ASSERT_EQ(Module1::DataGlobal[kGlobalXpdlSourceByte], 0);
         ASSERT_EQ(Module1::DataGlobal[kGlobalPauseChannelByte], 3);
     }
@@ -115,12 +112,8 @@ TEST_F(GlobalWiring, EveryBoxStoresIntoItsOwnBytes)
     for (const BoxRow& r : kBoxes) {
         SCOPED_TRACE(r.name);
         newWithEveryBoxEnabled();
-        QComboBox* box = boxAt(r.at);
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(box->isEnabled());
-        ASSERT_NE(box->currentIndex(), r.row);
         const auto before = dataSnapshot();
-        user::pick(box, r.row);
+        wiring::pickAt(&page(), r.at, r.row);
         EXPECT_TRUE(wiring::changedExactly(before, dataSnapshot(), r.owned));
     }
 }
@@ -176,17 +169,10 @@ TEST_F(GlobalWiring, EveryCopyLandsInTheRecordsItsBoxesChose)
         makeSourceDiffer(r.source, r.target, r.range);
         if (r.target == DataPreset[9])
             makeSourceDiffer(DataPreset[10], r.source, r.range); // the second target, from the source too
-        for (const Pick& p : r.picks) {
-            QComboBox* box = boxAt(p.at);
-            ASSERT_NE(box, nullptr);
-            ASSERT_TRUE(box->isEnabled());
-            user::pick(box, p.row);
-        }
-        auto* button = wiring::at<QPushButton>(&page(), r.button);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled());
+        for (const Pick& p : r.picks)
+            wiring::pickAt(&page(), p.at, p.row);
         const auto before = dataSnapshot();
-        user::click(button);
+        wiring::clickAt<QPushButton>(&page(), r.button);
         EXPECT_TRUE(wiring::changedExactly(before, dataSnapshot(), r.owned));
         page().EndCopyDisplay();
     }

@@ -92,16 +92,9 @@ TEST_F(PresetPage, WiringTable)
                         pickAt(pg, kVolA, 5);
                     },
                     {{wiring::preset(kChosen, layout::kPresetVolumeAByte), 5}}});
-    {
-        Row title{"title", [pg] { wiring::retypeAt(pg, kTitle, "ABCDEFGHIJKL"); }, {}};
-        for (int i = 0; i < layout::kTitleChars; ++i)
-            title.after.push_back({at(layout::kPresetTitleByte + i), 'A' + i});
-        rows.push_back(title);
-    }
-    rows.push_back(
-        {"BPM",
-         [pg] { typeAt(pg, kBpm, "    200"); },
-         {{at(layout::kPresetBpmByte + layout::kHighByte), 1}, {at(layout::kPresetBpmByte + layout::kLowByte), 72}}});
+    rows.push_back({"title", [pg] { wiring::retypeAt(pg, kTitle, "ABCDEFGHIJKL"); },
+                    wiring::titleTo(at(layout::kPresetTitleByte), "ABCDEFGHIJKL")});
+    rows.push_back({"BPM", [pg] { typeAt(pg, kBpm, "    200"); }, wiring::numberTo(at(layout::kPresetBpmByte), 200)});
     rows.push_back({"volume A", [pg] { pickAt(pg, kVolA, 100); }, {{at(layout::kPresetVolumeAByte), 100}}});
     rows.push_back({"volume B", [pg] { pickAt(pg, kVolB, 110); }, {{at(layout::kPresetVolumeBByte), 110}}});
 

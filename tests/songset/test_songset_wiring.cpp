@@ -53,23 +53,6 @@ void doubleClickRowAt(QWidget* page, QPoint p, int row)
     }
 }
 
-// The two bytes of a number at `at`, with their values.
-std::vector<wiring::Change> number(Place at, int value)
-{
-    const Place high{at.area, at.record, at.byte + layout::kHighByte};
-    const Place low{at.area, at.record, at.byte + layout::kLowByte};
-    return {{high, value / 128}, {low, value % 128}};
-}
-
-// The twelve title characters at byte `first`, as typed (all twelve, so none stays blank).
-std::vector<wiring::Change> title(Place first, const char* text)
-{
-    std::vector<wiring::Change> all;
-    for (int i = 0; i < layout::kTitleChars; ++i)
-        all.push_back({{first.area, first.record, first.byte + i}, text[i]});
-    return all;
-}
-
 class SongSetWiring : public SongSetPage {
 protected:
     // NEW, then the shown song's five slots given presets 11-15 and tempi 61-65 and the shown set
@@ -120,24 +103,24 @@ TEST_F(SongSetWiring, WiringTable)
              clickRowAt(p, kSongList, kChosenSong);
              doubleClickRowAt(p, kAvPresets, kPickedRow);
          },
-         number(songSlot(kChosenSong, 0, layout::kSongSlotPreset), kPickedRow)},
+         wiring::numberTo(songSlot(kChosenSong, 0, layout::kSongSlotPreset), kPickedRow)},
         {"set list",
          [&] {
              clickRowAt(p, kSongSlots, 5);
              clickRowAt(p, kSetList, kChosenSet);
              doubleClickRowAt(p, kAvSongs, kPickedRow);
          },
-         number(wiring::set(kChosenSet, layout::setSlotByte(0)), kPickedRow)},
+         wiring::numberTo(wiring::set(kChosenSet, layout::setSlotByte(0)), kPickedRow)},
         {"BPM typed",
          [&] {
              clickRowAt(p, kPresetSlots, 3);
              typeAt(p, kBpm, "    200");
          },
-         number(songSlot(kShownSong, 3, layout::kSongSlotTempo), 200)},
+         wiring::numberTo(songSlot(kShownSong, 3, layout::kSongSlotTempo), 200)},
         {"song title", [&] { retypeAt(p, kSongTitle, "ABCDEFGHIJKL"); },
-         title(wiring::song(kShownSong, layout::kSongTitleByte), "ABCDEFGHIJKL")},
+         wiring::titleTo(wiring::song(kShownSong, layout::kSongTitleByte), "ABCDEFGHIJKL")},
         {"set title", [&] { retypeAt(p, kSetTitle, "abcdefghijkl"); },
-         title(wiring::set(kShownSet, layout::kSetTitleByte), "abcdefghijkl")},
+         wiring::titleTo(wiring::set(kShownSet, layout::kSetTitleByte), "abcdefghijkl")},
     };
     for (int k = 0; k < songset::kSongSlots; ++k) {
         rows.push_back({"preset slot " + std::to_string(k + 1),
@@ -145,13 +128,13 @@ TEST_F(SongSetWiring, WiringTable)
                             clickRowAt(p, kPresetSlots, k);
                             doubleClickRowAt(p, kAvPresets, kPickedRow);
                         },
-                        number(songSlot(kShownSong, k, layout::kSongSlotPreset), kPickedRow)});
+                        wiring::numberTo(songSlot(kShownSong, k, layout::kSongSlotPreset), kPickedRow)});
         rows.push_back({"BPM of slot " + std::to_string(k + 1),
                         [&, k] {
                             clickRowAt(p, kPresetSlots, k);
                             pickAt(p, kBpm, kBpmRow);
                         },
-                        number(songSlot(kShownSong, k, layout::kSongSlotTempo), kBpm209)});
+                        wiring::numberTo(songSlot(kShownSong, k, layout::kSongSlotTempo), kBpm209)});
     }
     for (int m = 0; m < songset::kSetSlots; ++m)
         rows.push_back({"set-list slot " + std::to_string(m + 1),
@@ -159,7 +142,7 @@ TEST_F(SongSetWiring, WiringTable)
                             clickRowAt(p, kSongSlots, m);
                             doubleClickRowAt(p, kAvSongs, kPickedRow);
                         },
-                        number(wiring::set(kShownSet, layout::setSlotByte(m)), kPickedRow)});
+                        wiring::numberTo(wiring::set(kShownSet, layout::setSlotByte(m)), kPickedRow)});
 
     wiring::run(rows, [this] { showRecords(); });
 }

@@ -82,12 +82,6 @@ inline std::vector<Place> title(Area area, int record, int titleByte)
     return span(area, record, {titleByte, titleByte + layout::kTitleChars - 1});
 }
 
-// A two-byte number at byte `high`.
-inline std::vector<Place> number(Area area, int record, int high)
-{
-    return span(area, record, {high + layout::kHighByte, high + layout::kLowByte});
-}
-
 inline std::size_t indexOf(const Place& p)
 {
     std::size_t first = 0;
@@ -146,11 +140,10 @@ inline bool contains(const std::vector<Place>& places, const Place& p)
     return std::find(places.begin(), places.end(), p) != places.end();
 }
 
-// The edit changed some of the bytes `owned` and no other byte of the image; with `every`, each
-// of the owned bytes changed.
-inline ::testing::AssertionResult changedOnly(const std::vector<std::uint8_t>& before,
-                                              const std::vector<std::uint8_t>& after, const std::vector<Place>& owned,
-                                              bool every = false)
+// The edit changed every one of the bytes `owned` and no other byte of the image.
+inline ::testing::AssertionResult changedExactly(const std::vector<std::uint8_t>& before,
+                                                 const std::vector<std::uint8_t>& after,
+                                                 const std::vector<Place>& owned)
 {
     const std::vector<Place> changed = changes(before, after);
     std::vector<Place> stray;
@@ -168,17 +161,9 @@ inline ::testing::AssertionResult changedOnly(const std::vector<std::uint8_t>& b
     if (!stray.empty())
         return ::testing::AssertionFailure()
                << "bytes it does not own changed: " << names(stray) << "; it owns " << names(owned);
-    if (every && !unchanged.empty())
+    if (!unchanged.empty())
         return ::testing::AssertionFailure() << "bytes it owns stayed: " << names(unchanged);
     return ::testing::AssertionSuccess();
-}
-
-// changedOnly() with every owned byte changed.
-inline ::testing::AssertionResult changedExactly(const std::vector<std::uint8_t>& before,
-                                                 const std::vector<std::uint8_t>& after,
-                                                 const std::vector<Place>& owned)
-{
-    return changedOnly(before, after, owned, true);
 }
 
 // One byte an edit changes, and the value it holds after.
@@ -186,6 +171,22 @@ struct Change {
     Place place;
     int value;
 };
+
+// A two-byte number at `high`, high 7 bits first.
+inline std::vector<Change> numberTo(Place high, int value)
+{
+    return {{{high.area, high.record, high.byte + layout::kHighByte}, value / 128},
+            {{high.area, high.record, high.byte + layout::kLowByte}, value % 128}};
+}
+
+// The 12 title characters from `first`, as a typed text of all 12 stores them.
+inline std::vector<Change> titleTo(Place first, const char* text)
+{
+    std::vector<Change> all;
+    for (int i = 0; i < layout::kTitleChars; ++i)
+        all.push_back({{first.area, first.record, first.byte + i}, text[i]});
+    return all;
+}
 
 // The edit changed exactly these bytes, each to its value, and no other byte of the image.
 inline ::testing::AssertionResult changedTo(const std::vector<std::uint8_t>& before,

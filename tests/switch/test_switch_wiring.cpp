@@ -227,24 +227,21 @@ class SwitchWiring : public ActiveSwitchPage {
 protected:
     template <class T> T* at(QPoint p) { return wiring::at<T>(&page(), p); }
 
+    // A page button or an oval.
     void click(QPoint p)
     {
-        QWidget* control = at<QPushButton>(p);
-        if (!control)
-            control = at<OvalShape>(p);
-        ASSERT_NE(control, nullptr) << p.x() << "," << p.y();
-        ASSERT_TRUE(control->isEnabled());
-        user::click(control);
+        if (at<QPushButton>(p))
+            wiring::clickAt<QPushButton>(&page(), p);
+        else
+            wiring::clickAt<OvalShape>(&page(), p);
     }
 
     void pick(QPoint p, int row)
     {
-        QComboBox* box = at<QComboBox>(p);
-        ASSERT_NE(box, nullptr) << p.x() << "," << p.y();
-        ASSERT_TRUE(box->isEnabled());
-        ASSERT_LT(row, box->count());
-        ASSERT_NE(box->currentIndex(), row);
-        user::pick(box, row);
+        if (QComboBox* box = at<QComboBox>(p)) {
+            ASSERT_LT(row, box->count());
+        }
+        wiring::pickAt(&page(), p, row);
     }
 
     // The image as new data shows it, then page 2 and its switch 4 as a player reaches them;
@@ -284,13 +281,9 @@ TEST_F(SwitchWiring, EveryControlStoresIntoItsOwnBytes)
         case Edit::Pick:
             pick(place, picked);
             break;
-        case Edit::Retype: {
-            QLineEdit* field = at<QLineEdit>(r.at[0]);
-            ASSERT_NE(field, nullptr);
-            ASSERT_TRUE(field->isEnabled());
-            user::retype(field, kTyped);
+        case Edit::Retype:
+            wiring::retypeAt(&page(), place, kTyped);
             break;
-        }
         case Edit::Choose: {
             for (QPoint p : r.at)
                 click(p);
